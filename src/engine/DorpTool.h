@@ -1,0 +1,37 @@
+#pragma once
+// The thirteen scoring categories, what a throw would score in each, and the
+// totals of a score sheet.
+#include "engine/Arrays.h"
+
+#include <cstdint>
+#include <span>
+
+constexpr int CategoryCount = 13;
+constexpr int UpperCount = 6; // categories 1..6 earn the bonus
+constexpr int BonusPoints = 35;
+
+// Scores by category; a negative value marks an empty category.
+using TScoreArray = TArray<int32_t, 1, CategoryCount>;
+
+struct TCategory {
+    const char* Caption;
+    const char* Hint; // "@" is a line break when shown
+    int32_t Best;
+};
+
+extern const TArray<TCategory, 1, CategoryCount> Categories;
+extern const TArray<int32_t, 1, CategoryCount> BestScores;
+
+struct TSheetTotals {
+    uint16_t Total = 0;
+    uint16_t Bonus = 0;
+    uint16_t Rating = 0;
+    int32_t UpperMargin = 0;
+    bool operator==(const TSheetTotals&) const = default;
+};
+
+// What each category would score with the given faces (each 1..6).
+void CalcPotentials(TScoreArray& Potentials, std::span<const uint16_t> Dice);
+
+// Total, bonus, rating and upper margin of a sheet; negative scores are empty.
+void CalcTotals(const TScoreArray& Scores, TSheetTotals& Totals);

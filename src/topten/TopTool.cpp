@@ -1,0 +1,196 @@
+#include "topten/TopTool.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TTopTen TopTen{};
+void (*SaveTopTenBeforeRename)() = nullptr;
+
+namespace {
+
+const char* const DefaultFileName = "DORP.T10";
+
+std::string FilePath(const std::string& Path) {
+    return Path.empty() ? DefaultFileName : Path;
+}
+
+template <int Capacity> void StoreText(TShortString<Capacity>& Field, std::string_view Text) {
+    const auto n = std::min<std::size_t>(Text.size(), Capacity);
+    Field.Length = static_cast<uint8_t>(n);
+    std::memcpy(Field.Chars, Text.data(), n);
+}
+
+template <int Capacity> std::string ReadText(const TShortString<Capacity>& Field) {
+    return std::string(Field.Chars, std::min<std::size_t>(Field.Length, Capacity));
+}
+
+bool WriteAll(int fd, const uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file that a save replaces: a symbolic link is followed, so that the
+// list goes where the link points rather than replacing the link.
+std::string SaveTarget(const std::string& Path) {
+    std::string target = Path;
+    for (int hops = 0; hops < 40; ++hops) {
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(target.c_str(), buf, sizeof buf - 1);
+        if (n < 0) break;
+        std::string link(buf, static_cast<std::size_t>(n));
+        if (!link.empty() && link[0] != '/') {
+            const auto slash = target.rfind('/');
+            if (slash != std::string::npos) link = target.substr(0, slash + 1) + link;
+        }
+        target = link;
+    }
+    return target;
+}
+
+// A file without any write permission bit counts as read-only even for root,
+// as the old read-only attribute bound every user.
+bool ReadOnly(const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+} // namespace
+
+void ClearTopTen() {
+    for (int i = 1; i <= TopTenCount; ++i) {
+        TopTen[i].Name.Length = 0;
+        TopTen[i].Quote.Length = 0;
+        TopTen[i].Score = 0;
+        TopTen[i].Seed = 0;
+    }
+}
+
+void TopTenToBytes(const TTopTen& Table, uint8_t (&Bytes)[TopTenFileSize]) {
+    for (int i = 1; i <= TopTenCount; ++i) {
+        const TTopTenEntry& e = Table[i];
+        uint8_t* p = Bytes + (i - 1) * TopTenEntrySize;
+        std::memcpy(p, &e.Name, sizeof e.Name);
+        std::memcpy(p + 16, &e.Quote, sizeof e.Quote);
+        p[60] = static_cast<uint8_t>(e.Score & 0xFF);
+        p[61] = static_cast<uint8_t>(e.Score >> 8);
+        p[62] = static_cast<uint8_t>(e.Seed & 0xFF);
+        p[63] = static_cast<uint8_t>(e.Seed >> 8);
+    }
+}
+
+void TopTenFromBytes(const uint8_t (&Bytes)[TopTenFileSize], TTopTen& Table) {
+    for (int i = 1; i <= TopTenCount; ++i) {
+        TTopTenEntry& e = Table[i];
+        const uint8_t* p = Bytes + (i - 1) * TopTenEntrySize;
+        std::memcpy(&e.Name, p, sizeof e.Name);
+        std::memcpy(&e.Quote, p + 16, sizeof e.Quote);
+        e.Score = static_cast<uint16_t>(p[60] | (p[61] << 8));
+        e.Seed = static_cast<uint16_t>(p[62] | (p[63] << 8));
+    }
+}
+
+void LoadTopTen(const std::string& Path) {
+    // Opened for reading and writing: a file that could not be saved back
+    // (read-only, a directory) is not loaded either.
+    const int fd = ::open(FilePath(Path).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || ReadOnly(st)) {
+        ::close(fd);
+        return;
+    }
+    uint8_t buffer[TopTenFileSize];
+    std::size_t got = 0;
+    while (got < sizeof buffer) {
+        const ssize_t n = ::read(fd, buffer + got, sizeof buffer - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got == sizeof buffer) TopTenFromBytes(buffer, TopTen);
+}
+
+void SaveTopTen(const std::string& Path) {
+    // The list is written to a new file beside the old one and renamed over
+    // it, so that a crash mid-save leaves the old list or the new one, never
+    // an empty or partial file.
+    const std::string target = SaveTarget(FilePath(Path));
+
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists) {
+        // What could not be opened for writing is left as it is.
+        if (!S_ISREG(st.st_mode) || ReadOnly(st) || ::access(target.c_str(), W_OK) != 0) return;
+    }
+
+    std::string temp = target + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return;
+    const mode_t mode = exists ? (st.st_mode & 07777) : [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+
+    uint8_t bytes[TopTenFileSize];
+    TopTenToBytes(TopTen, bytes);
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && SaveTopTenBeforeRename) SaveTopTenBeforeRename();
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return;
+    }
+    // Make the rename itself durable.
+    const auto slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+uint16_t TopTenRank(uint16_t Score) {
+    for (int p = 1; p <= TopTenCount; ++p)
+        if (TopTen[p].Score < Score) return static_cast<uint16_t>(p);
+    return 0;
+}
+
+void AddTopTen(std::string_view Name, std::string_view Quote, uint16_t Score, uint16_t Seed) {
+    const int r = TopTenRank(Score);
+    if (r == 0) return;
+    for (int p = TopTenCount - 1; p >= r; --p) TopTen[p + 1] = TopTen[p];
+    StoreText(TopTen[r].Name, Name);
+    StoreText(TopTen[r].Quote, Quote);
+    TopTen[r].Score = Score;
+    TopTen[r].Seed = Seed;
+}
+
+std::string EntryName(const TTopTenEntry& Entry) {
+    return ReadText(Entry.Name);
+}
+std::string EntryQuote(const TTopTenEntry& Entry) {
+    return ReadText(Entry.Quote);
+}
+
+std::string TopTenPath(const std::string& ExePath) {
+    if (ExePath.empty()) return std::string();
+    const std::size_t keep = ExePath.size() >= 3 ? ExePath.size() - 3 : 0;
+    return ExePath.substr(0, keep) + "T10";
+}
