@@ -47,6 +47,12 @@ class Pic:
         self.w, self.h = w, h
         self.px = [[bg] * w for _ in range(h)]
 
+    @staticmethod
+    def from_art(rows, bg="."):
+        p = Pic(len(rows[0]), len(rows), bg)
+        p.art(rows)
+        return p
+
     def put(self, x, y, c):
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
@@ -102,18 +108,15 @@ PIPS = {
 # For an outer die size: pip size and the offsets (from the die's corner) of
 # the low, middle and high pip rows.
 DIE_GRID = {
-    6: (1, (2, 2, 3)),  # too small for a middle pip; used for 1..4 only
     7: (1, (2, 3, 4)),
-    8: (2, (2, 3, 4)),
     9: (1, (2, 4, 6)),
-    11: (1, (3, 5, 7)),
     17: (3, (3, 7, 11)),
 }
 
 
-def die(pic, x, y, size, value, face="w", pip="k", edge="k", grid=None):
+def die(pic, x, y, size, value, face="w", pip="k", edge="k"):
     """A die face seen straight on, rounded by leaving its corner pixels."""
-    ps, offs = grid or DIE_GRID[size]
+    ps, offs = DIE_GRID[size]
     s = size - 1
     pic.fill(x + 1, y, x + s - 1, y + s, edge)
     pic.fill(x, y + 1, x + s, y + s - 1, edge)
@@ -126,9 +129,418 @@ def button_die(value):
     """The big die of the upper-section buttons: an olive ring, a black border,
     a white face and black pips, with a soft grey shadow to the lower right."""
     p = Pic(20, 20, ".")
-    p.fill(3, 3, 18, 18, "g")  # shadow; the die covers most of it
-    p.put(18, 3, ".")
-    p.put(3, 18, ".")
-    p.put(18, 18, ".")
+    p.fill(2, 2, 18, 18, "g")  # shadow; the die covers most of it
+    for x, y in ((18, 2), (2, 18), (18, 18)):
+        p.put(x, y, ".")
     die(p, 1, 1, 17, value)
     return p
+
+
+def category_pictures():
+    """The seven lower-section buttons: what each category asks of the dice."""
+    pics = {}
+
+    p = Pic(20, 20, ".")  # Tris: three equal dice
+    die(p, 5, 1, 9, 3)
+    die(p, 1, 10, 9, 3)
+    die(p, 10, 10, 9, 3)
+    pics["cat7"] = p
+
+    p = Pic(20, 20, ".")  # Poker: four equal dice
+    for x, y in ((1, 1), (10, 1), (1, 10), (10, 10)):
+        die(p, x, y, 9, 4)
+    pics["cat8"] = p
+
+    p = Pic(20, 20, ".")  # Full: three of one face over two of another
+    for x in (0, 6, 12):
+        die(p, x + 1, 2, 7, 4)
+    for x in (4, 10):
+        die(p, x, 11, 7, 2, face="r", pip="w")
+    pics["cat9"] = p
+
+    p = Pic(20, 20, ".")  # small straight: 1-2-3-4, each die over the last
+    for i in range(4):
+        die(p, 1 + 4 * i, 1 + 4 * i, 7, i + 1)
+    pics["cat10"] = p
+
+    p = Pic(20, 20, ".")  # straight: 1-2-3-4-5 fanned out in an arch
+    for i, (x, y) in enumerate(((0, 12), (3, 6), (6, 1), (10, 6), (13, 12))):
+        die(p, x, y, 7, i + 1)
+    pics["cat11"] = p
+
+    p = Pic(20, 20, ".")  # Pentolo: five equal dice, four around one
+    for x, y in ((0, 0), (13, 0), (0, 13), (13, 13)):
+        die(p, x, y, 7, 5)
+    die(p, 5, 5, 9, 5, face="r", pip="w")
+    pics["cat12"] = p
+
+    pics["cat13"] = button_die(0)  # Chance: any dice at all
+    return pics
+
+
+def disc(cx, cy, r):
+    return lambda x, y: (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r
+
+
+def face(mood):
+    """A round yellow face: mood +1 smiles, -1 frowns."""
+    p = Pic(20, 20, ".")
+    p.shape(disc(10, 10, 9.2), "y", "k")
+    p.art(["_w", "w_", "w_"], 4, 5)  # shine
+    if mood > 0:
+        p.fill(6, 6, 7, 8, "k")
+        p.fill(12, 6, 13, 8, "k")
+        p.art(["k__________k",
+               "_k________k_",
+               "__kk____kk__",
+               "____kkkk____"], 4, 11)
+    else:
+        p.art(["kk______kk",
+               "__k____k__"], 5, 5)
+        p.fill(6, 7, 7, 9, "k")
+        p.fill(12, 7, 13, 9, "k")
+        p.art(["____kkkk____",
+               "__kk____kk__",
+               "_k________k_"], 4, 13)
+    return p
+
+
+CROWN = [
+    "....................",
+    ".........kk.........",
+    "........kwyk........",
+    "........kyyk........",
+    ".........kk.........",
+    "........kyyk........",
+    "..kk...kwyyyk...kk..",
+    ".kwyk..kwyyyk..kwyk.",
+    ".kyyk.kwyyyyyk.kyyk.",
+    "..kk..kyyyyyyk..kk..",
+    "..kyk.kyyyyyyk.kyk..",
+    "..kwykyyyyyyyykyyk..",
+    "..kwyyyyyyyyyyyyyk..",
+    "..kyyyyyyyyyyyyyyk..",
+    "..kkkkkkkkkkkkkkkk..",
+    "..kyrryyybbyyyrryk..",
+    "..kyrryyybbyyyrryk..",
+    "..kkkkkkkkkkkkkkkk..",
+    "....................",
+    "....................",
+]
+
+
+def crossed_box():
+    p = Pic(20, 20, ".")
+    p.fill(3, 3, 16, 16, "k")
+    p.fill(4, 4, 15, 15, "w")
+    p.fill(5, 15, 15, 15, "s")  # a little depth inside the box
+    p.fill(15, 5, 15, 15, "s")
+    cross = lambda x, y: 1 <= x <= 18 and 1 <= y <= 18 and (abs(x - y) <= 1 or abs(x + y - 19) <= 1)
+    p.shape(cross, "r", "r")
+    return p
+
+
+def light_bulb():
+    p = Pic(20, 20, ".")
+    glass = disc(10, 7.5, 6.8)
+    neck = lambda x, y: 12 <= y <= 14 and 7 <= x <= 12
+    p.shape(lambda x, y: glass(x, y) or neck(x, y), "y", "k")
+    p.art(["_ww", "w__", "w__"], 5, 3)  # shine on the glass
+    p.art(["gmmg", "g__g", "g__g", "g__g"], 8, 8)  # filament
+    p.art(["kkkkkk",
+           "ksssgk",
+           "kggggk",
+           "ksssgk",
+           "kggggk",
+           "_kkkk_"], 7, 14)
+    return p
+
+
+def cube_die(p, x, y, size, depth, front="w", top="s", side="g", edge="k"):
+    """A die seen from the front, a little from above and from the right.
+    Returns the inner corner of the front face for the pips."""
+    x1, y1 = x, y + depth  # front face's top left corner
+    x2, y2 = x1 + size - 1, y1 + size - 1
+
+    def where(px, py):
+        if x1 <= px <= x2 and y1 <= py <= y2:
+            return front
+        k = y1 - py  # rows above the front face
+        if 1 <= k <= depth and x1 + k <= px <= x2 + k:
+            return top
+        k = px - x2  # columns right of the front face
+        if 1 <= k <= depth and y1 - k <= py <= y2 - k:
+            return side
+        return None
+
+    p.shape(lambda px, py: where(px, py) is not None, "?", edge)
+    for py in range(p.h):
+        for px in range(p.w):
+            if p.get(px, py) == "?":
+                p.put(px, py, where(px, py))
+    p.fill(x1, y1, x2, y1, edge)  # the edges between the faces
+    p.fill(x2, y1, x2, y2, edge)
+    for k in range(depth + 1):
+        p.put(x2 + k, y1 - k, edge)
+    return x1 + 1, y1 + 1
+
+
+def roll_die():
+    p = Pic(20, 20, ".")
+    fx, fy = cube_die(p, 1, 1, 14, 4)
+    for gx, gy in PIPS[5]:
+        p.fill(fx + 2 + 3 * gx, fy + 2 + 3 * gy, fx + 3 + 3 * gx, fy + 3 + 3 * gy, "k")
+    p.fill(9, 3, 10, 3, "k")  # one on top
+    p.fill(17, 5, 17, 6, "k")  # two on the side
+    p.fill(16, 13, 16, 14, "k")
+    return p
+
+
+def command_pictures():
+    return {
+        "start": face(+1),
+        "top10": Pic.from_art(CROWN),
+        "quit": crossed_box(),
+        "boss": face(-1),
+        "about": light_bulb(),
+        "roll": roll_die(),
+    }
+
+
+def face_pips(p, x, y, value, size, step, colour):
+    """Pips of `size` pixels, `step` apart, from (x, y) on."""
+    for gx, gy in PIPS[value]:
+        px, py = x + step * gx, y + step * gy
+        p.fill(px, py, px + size - 1, py + size - 1, colour)
+
+
+def program_icon():
+    """Two dice, a white one behind a red one."""
+    p = Pic(32, 32, " ")
+    fx, fy = cube_die(p, 14, 0, 14, 4)
+    for i in range(3):  # a three, running away from the red die
+        p.fill(fx + 2 + 3 * i, fy + 2 + 3 * i, fx + 3 + 3 * i, fy + 3 + 3 * i, "k")
+    p.fill(20, 2, 21, 2, "k")
+    fx, fy = cube_die(p, 0, 11, 16, 4, front="r", top="r", side="m")
+    face_pips(p, fx + 2, fy + 2, 5, 2, 4, "w")
+    p.fill(9, 12, 11, 13, "w")  # one on top
+    return p
+
+
+DIGITS = {  # 3 x 5 display digits
+    "1": ["_L_", "LL_", "_L_", "_L_", "LLL"],
+    "2": ["LL_", "__L", "_L_", "L__", "LLL"],
+    "3": ["LL_", "__L", "_L_", "__L", "LL_"],
+}
+
+
+def calculator():
+    """A pocket calculator: silver case, green display, white and coloured keys."""
+    p = Pic(32, 32, " ")
+    bx0, by0, bx1, by1 = 6, 1, 26, 30
+    inside = lambda x, y: bx0 <= x <= bx1 and by0 <= y <= by1 and (x in (bx0, bx1)) + (y in (by0, by1)) < 2
+    p.shape(inside, "s", "k")
+    p.fill(bx0 + 1, by0 + 1, bx1 - 2, by0 + 1, "w")  # lit from the upper left
+    p.fill(bx0 + 1, by0 + 1, bx0 + 1, by1 - 2, "w")
+    p.fill(bx0 + 2, by1 - 1, bx1 - 1, by1 - 1, "g")
+    p.fill(bx1 - 1, by0 + 2, bx1 - 1, by1 - 1, "g")
+    dx0, dy0, dx1, dy1 = 8, 4, 24, 11
+    p.fill(dx0, dy0, dx1, dy1, "w")  # sunken display
+    p.fill(dx0, dy0, dx1 - 1, dy1 - 1, "g")
+    p.fill(dx0 + 1, dy0 + 1, dx1 - 1, dy1 - 1, "G")
+    for i, d in enumerate("123"):
+        p.art(DIGITS[d], dx1 - 12 + 4 * i, dy0 + 2)
+    for j, ky in enumerate((14, 18, 22, 26)):
+        for i, kx in enumerate((9, 13, 17, 21)):
+            top, shade = ("r", "m") if (i, j) == (3, 0) else ("b", "n") if i == 3 else ("w", "g")
+            p.fill(kx, ky, kx + 2, ky + 1, top)
+            p.fill(kx, ky + 2, kx + 2, ky + 2, shade)
+    return p
+
+
+CALC16 = [
+    "  kkkkkkkkkkkk  ",
+    " kwwwwwwwwwwwsk ",
+    " kwgggggggggwgk ",
+    " kwgGLGLGLLGwgk ",
+    " kwgGLGLGGLGwgk ",
+    " kwwwwwwwwwwwgk ",
+    " kwswwswwsrrsgk ",
+    " kwsggsggsmmsgk ",
+    " kwssssssssssgk ",
+    " kwswwswwsbbsgk ",
+    " kwsggsggsnnsgk ",
+    " kwssssssssssgk ",
+    " kwswwswwsbbsgk ",
+    " kwsggsggsnnsgk ",
+    " kggggggggggggk ",
+    "  kkkkkkkkkkkk  ",
+]
+
+
+# ---------------------------------------------------------------- background
+
+WIN_W, WIN_H = 570, 470  # the main window, which shows the picture stretched
+BG_W, BG_H = 600, 467  # the picture itself
+CORNER = 20  # radius of the window's rounded corners
+TITLE_H = 40  # the title strip, in window pixels
+FOOT_Y = 408  # where the bottom strip, under the date label, begins
+TITLE = "Pentolo"
+TITLE_PX = 36
+
+
+def title_font():
+    """Lobster Two (fonts-lobster), found through fontconfig."""
+    try:
+        out = subprocess.run(["fc-match", "-f", "%{family}|%{file}", "Lobster Two:style=Bold Italic"],
+                             capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        out = ""
+    family, _, path = out.partition("|")
+    if "Lobster Two" not in family or not os.path.isfile(path):
+        sys.exit("make-assets: the font Lobster Two is missing (Debian package fonts-lobster)")
+    return path
+
+
+def title_masks():
+    """Grey masks of the title at the picture's size: the letters, a fattened
+    copy for their rim and a blurred, offset copy for their shadow. Drawn at
+    the window's proportions and stretched, so the window shows them upright."""
+    font = title_font()
+    text = ["-font", font, "-pointsize", str(TITLE_PX), "-fill", "white", "-gravity", "North"]
+    canvas = ["-size", "%dx%d" % (WIN_W, WIN_H), "xc:black"]
+    box = subprocess.run(["convert"] + canvas + text + ["-annotate", "+0+0", TITLE, "-trim", "-format", "%@", "info:"],
+                         capture_output=True, text=True, check=True).stdout
+    ink_h, ink_y = int(box.split("x")[1].split("+")[0]), int(box.split("+")[2])
+    top = (TITLE_H - ink_h) // 2 - ink_y  # centre the ink in the strip
+    masks = []
+    for shift, extra in ((0, []), (0, ["-morphology", "Dilate", "Disk:1.5"]), (2, ["-blur", "0x2"])):
+        cmd = ["convert"] + canvas + text + ["-annotate", "%+d%+d" % (shift, top + shift), TITLE] + extra
+        cmd += ["-resize", "%dx%d!" % (BG_W, BG_H), "-depth", "8", "gray:-"]
+        masks.append(subprocess.run(cmd, capture_output=True, check=True).stdout)
+    return masks
+
+
+def mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def rounded_rect_depth(x, y):
+    """How far (x, y) lies inside the window's shape, and the outward normal
+    of the nearest edge."""
+    qx = abs(x - WIN_W / 2) - (WIN_W / 2 - CORNER)
+    qy = abs(y - WIN_H / 2) - (WIN_H / 2 - CORNER)
+    sx = 1 if x > WIN_W / 2 else -1
+    sy = 1 if y > WIN_H / 2 else -1
+    if qx > 0 and qy > 0:
+        r = math.hypot(qx, qy)
+        return CORNER - r, (sx * qx / r, sy * qy / r)
+    if qx > qy:
+        return CORNER - qx, (sx, 0)
+    return CORNER - qy, (0, sy)
+
+
+def base_colour(x, y):
+    """The frame's colour at window point (x, y), before the rim is lit."""
+    if y < TITLE_H:  # glossy blue title strip
+        t = y / TITLE_H
+        c = mix((74, 102, 156), (22, 36, 72), t)
+        if y < TITLE_H * 0.45:
+            c = mix(c, (255, 255, 255), 0.16 * (1 - y / (TITLE_H * 0.45)) + 0.06)
+        return c
+    if y < TITLE_H + 1:
+        return (12, 16, 28)  # seam under the title strip
+    if y < FOOT_Y:  # dark grey body, softly lit in the middle, darker right under the title
+        c = mix((66, 68, 74), (46, 48, 53), (y - TITLE_H) / (FOOT_Y - TITLE_H))
+        glow = max(0.0, 1 - math.hypot((x - WIN_W / 2) / 330, (y - 190) / 260))
+        c = mix(c, (96, 99, 106), 0.35 * glow * glow)
+        return mix(c, (20, 20, 24), max(0.0, 1 - (y - TITLE_H - 1) / 6) * 0.6)
+    if y < FOOT_Y + 1:
+        return (24, 24, 28)  # seam over the bottom strip
+    if y < FOOT_Y + 2:
+        return (250, 250, 252)
+    return mix((224, 226, 231), (182, 186, 194), (y - FOOT_Y) / (WIN_H - FOOT_Y))
+
+
+def frame_colour(x, y):
+    depth, (nx, ny) = rounded_rect_depth(x, y)
+    c = base_colour(x, y)
+    if depth < 1.5:  # dark outline along the shape
+        return mix((16, 16, 20), c, max(0.0, depth - 0.5))
+    if depth < 4.5:  # a rim lit from the upper left
+        lit = -(nx + ny) / math.sqrt(2)
+        towards = (255, 255, 255) if lit > 0 else (0, 0, 0)
+        return mix(c, towards, abs(lit) * 0.45 * min(1.0, 4.5 - depth))
+    return c
+
+
+def ornament(x, y):
+    """Coverage of the gold rules that flank the title, each ending at the
+    title in a small diamond."""
+    cy = TITLE_H / 2 + 0.5
+    best = 0.0
+    for inner, outer in ((222, 132), (WIN_W - 222, WIN_W - 132)):
+        diamond = 3.2 - (abs(x - inner) + abs(y - cy))
+        best = max(best, min(1.0, max(0.0, diamond)))
+        lo, hi = sorted((inner, outer))
+        if lo <= x <= hi:
+            fade = 1 - abs(x - inner) / abs(outer - inner)
+            line = max(0.0, 1 - abs(y - cy) / 0.9)
+            best = max(best, line * min(1.0, 1.6 * fade))
+    return best
+
+
+BAYER = [[(v + 0.5) / 16 for v in row] for row in ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))]
+
+
+def background(jpeg_path, tmp):
+    letters, rim, shadow = title_masks()
+    gold_top, gold_bottom = (255, 240, 170), (236, 170, 40)
+    out = bytearray()
+    for py in range(BG_H):
+        y = (py + 0.5) * WIN_H / BG_H
+        for px in range(BG_W):
+            x = (px + 0.5) * WIN_W / BG_W
+            c = frame_colour(x, y)
+            if y < TITLE_H + 4:
+                i = py * BG_W + px
+                c = mix(c, (240, 196, 80), ornament(x, y))
+                c = mix(c, (0, 0, 10), shadow[i] / 255 * 0.75)
+                c = mix(c, (50, 26, 0), rim[i] / 255)
+                c = mix(c, mix(gold_top, gold_bottom, min(1.0, max(0.0, (y - 9) / 24))), letters[i] / 255)
+            d = BAYER[py % 4][px % 4]  # ordered dither: no steps in the soft gradients
+            out += bytes(min(255, max(0, int(v + d))) for v in c)
+    ppm = os.path.join(tmp, "background.ppm")
+    with open(ppm, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (BG_W, BG_H) + out)
+    subprocess.run(["convert", ppm, "-strip", "-interlace", "none", "-sampling-factor", "1x1",
+                    "-quality", "90", jpeg_path], check=True)
+
+
+# ---------------------------------------------------------------- main
+
+
+def main():
+    pictures = {"die%d" % v: button_die(v) for v in range(1, 7)}
+    pictures.update(category_pictures())
+    pictures.update(command_pictures())
+    pictures["icon"] = program_icon()
+    pictures["calc32"] = calculator()
+    pictures["calc16"] = Pic.from_art(CALC16, " ")
+    os.makedirs(ASSETS, exist_ok=True)
+    for name, pic in pictures.items():
+        want = {"icon": 32, "calc32": 32, "calc16": 16}.get(name, 20)
+        assert (pic.w, pic.h) == (want, want), name
+        if want == 20:
+            assert all(c != " " for row in pic.px for c in row), name  # olive, not None, is see-through
+        with open(os.path.join(ASSETS, name + ".xpm"), "w", newline="\n") as f:
+            f.write(pic.xpm(name))
+    if not shutil.which("convert"):
+        sys.exit("make-assets: ImageMagick's convert is needed for the background")
+    with tempfile.TemporaryDirectory() as tmp:
+        background(os.path.join(ASSETS, "background.jpg"), tmp)
+    print("make-assets: wrote %d pictures to %s" % (len(pictures) + 1, ASSETS))
+
+
+if __name__ == "__main__":
+    main()
