@@ -1,0 +1,78 @@
+// The single-instance guard on a real X server with a window manager: a second
+// start restores a minimised first instance. Reads the window manager's view
+// with xprop and minimises with xdotool.
+#include "ProbeProcess.h"
+
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// The output of a short X tool, or empty if it fails or takes over 10 s.
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Polls until the text that produce() gives contains expected; at most 5 s.
+template <typename Produce> bool WaitFor(Produce produce, const QString& expected) {
+    const QDeadlineTimer deadline(5000);
+    for (;;) {
+        if (produce().contains(expected)) return true;
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+}
+
+} // namespace
+
+class TestJustOneX11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs under tests/x11/with-display.sh");
+        for (const char* tool : {"xprop", "xdotool"})
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+    }
+
+    void secondStartRestoresMinimisedFirst() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+
+        ProbeProcess first;
+        QCOMPARE(first.WaitLine(QString()), QStringLiteral("first"));
+        const QString id = first.WaitLine(QStringLiteral("window ")).mid(7);
+        QVERIFY(!id.isEmpty());
+        const auto wmState = [&id] { return Run("xprop", {"-id", id, "WM_STATE"}); };
+        QVERIFY2(WaitFor(wmState, "window state: Normal"), qPrintable(wmState()));
+
+        Run("xdotool", {"windowminimize", "--sync", id});
+        QVERIFY2(WaitFor(wmState, "window state: Iconic"), qPrintable(wmState()));
+
+        ProbeProcess second;
+        QVERIFY(second.WaitFinished());
+        QCOMPARE(second.ExitCode(), 0);
+        QCOMPARE(second.Lines(), QStringList{QStringLiteral("second")});
+
+        QVERIFY2(WaitFor(wmState, "window state: Normal"), qPrintable(wmState()));
+        QCOMPARE(first.WaitLine(QStringLiteral("activated")), QStringLiteral("activated normal"));
+        const QString hexId = QStringLiteral("0x%1").arg(id.toULongLong(), 0, 16);
+        const auto active = [] { return Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}) + u'\n'; };
+        QVERIFY2(WaitFor(active, "# " + hexId + '\n'), qPrintable(active()));
+        QVERIFY(first.Running());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJustOneX11)
+#include "tst_justone_x11.moc"
