@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QPaintDevice;
+class QPainter;
+
+// Drawing with the pixel rules the windows were first drawn with: no antialiasing, a
+// one-pixel pen, right and bottom edges of a box and the end point of a line left out,
+// text placed by its advance width and ascent + descent, without kerning.
+class TCanvas {
+public:
+    struct TPen {
+        QColor Color = Qt::black;
+    };
+    struct TBrush {
+        QColor Color = Qt::white;
+    };
+
+    // device: a QImage, or a widget inside its paint event. changed: told of every
+    // rectangle a call touched (may be empty).
+    explicit TCanvas(QPaintDevice* device, std::function<void(const QRect&)> changed = {});
+
+    TPen Pen;
+    TBrush Brush;
+    QFont Font;
+    QColor FontColor = Qt::black;
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void FillRect(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    QPoint PenPos() const { return FPenPos; }
+    int TextWidth(const QString& s) const;
+    int TextHeight(const QString& s) const;
+    void TextOut(int x, int y, const QString& s);
+
+private:
+    QFont DrawFont() const;
+    void Touched(const QRect& r) const;
+    void BeginPaint(QPainter& p) const;
+
+    QPaintDevice* FDevice;
+    std::function<void(const QRect&)> FChanged;
+    QPoint FPenPos;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The font families the windows name, mapped in one place to fonts that a
+// Debian desktop has.
+#include <QFont>
+#include <QString>
+
+// Registers the bundled bitmap-style fonts and the family substitutions.
+// Call once, after the application object exists.
+void InstallFontSubstitutes();
+
+// A font as the windows describe it: family, character height in pixels,
+// style. Kerning is off, as the old text calls did not kern.
+QFont VclFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
+
+// The installed family that stands in for a named one (the name itself when
+// it needs no substitute).
+QString SubstituteFamily(const QString& family);

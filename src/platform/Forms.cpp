@@ -1,0 +1,140 @@
+#include "platform/Forms.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const int width = x2 - x1, height = y2 - y1;
+    w3 = std::clamp(w3, 0, width);
+    h3 = std::clamp(h3, 0, height);
+    const double a = w3 / 2.0, b = h3 / 2.0;
+
+    // Pixels left out at each end of the k-th row from the top (and from the bottom).
+    auto inset = [&](int k) {
+        if (w3 == 0 || h3 == 0 || k >= h3 / 2) return 0;
+        const double dy = (k + 0.5 - b) / b;
+        int i = 0;
+        for (; i < w3 / 2; ++i) {
+            const double dx = (i + 0.5 - a) / a;
+            if (dx * dx + dy * dy <= 1.0) break;
+        }
+        return i;
+    };
+
+    QRegion region;
+    for (int k = 0; k < (height + 1) / 2; ++k) {
+        const int d = inset(k);
+        const QRect row(x1 + d, 0, width - 2 * d, 1);
+        region += row.translated(0, y1 + k);
+        region += row.translated(0, y2 - 1 - k);
+    }
+    return region;
+}
+
+void SetWindowRgn(QWidget* w, const QRegion& r) {
+    w->setMask(r);
+}
+
+QString ExePath() {
+    if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
+    std::error_code ec;
+    return QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe", ec).string());
+}
+
+namespace {
+
+QRect ScreenRect(QWidget* w) {
+    const QScreen* screen = w->screen();
+    return screen ? screen->geometry() : QRect();
+}
+
+} // namespace
+
+void CenterOnScreen(QWidget* w) {
+    const QRect screen = ScreenRect(w);
+    const QSize window = w->frameGeometry().size();
+    w->move(screen.x() + std::max(0, (screen.width() - window.width()) / 2),
+            screen.y() + std::max(0, (screen.height() - window.height()) / 2));
+}
+
+void PlaceOnScreen(QWidget* w, int divX, int divY) {
+    if (divX == 0 || divY == 0) return;
+    const QRect screen = ScreenRect(w);
+    const QSize window = w->frameGeometry().size();
+    w->move(screen.x() + (screen.width() - window.width()) / divX,
+            screen.y() + (screen.height() - window.height()) / divY);
+}
+
+TFixedSizeGuard::TFixedSizeGuard(QWidget* window, std::function<void()> onResize)
+    : QObject(window), FWindow(window), FSize(window->size()), FOnResize(std::move(onResize)) {
+    // Equal minimum and maximum sizes: window managers then offer no resizing or maximising.
+    window->setFixedSize(FSize);
+    window->installEventFilter(this);
+}
+
+bool TFixedSizeGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FWindow) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize || type == QEvent::WindowStateChange) {
+            const bool slipped =
+                FWindow->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ||
+                (type == QEvent::Resize && FWindow->size() != FSize);
+            if (slipped && !FUndoQueued) {
+                // Undone once the window system has finished the change it is making.
+                FUndoQueued = true;
+                QMetaObject::invokeMethod(this, &TFixedSizeGuard::Undo, Qt::QueuedConnection);
+            }
+            if (FOnResize) FOnResize();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TFixedSizeGuard::Undo() {
+    FUndoQueued = false;
+    const Qt::WindowStates state = FWindow->windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        FWindow->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+    if (FWindow->size() != FSize) FWindow->resize(FSize);
+}
+
+bool StartSystemMove(QWidget* window) {
+    QWindow* handle = window->window()->windowHandle();
+    return handle && handle->startSystemMove();
+}
+
+namespace {
+
+// "[*]" in a widget's title marks where the modified flag goes; doubled, it stands for itself.
+const QLatin1String Placeholder("[*]");
+const QLatin1String EscapedPlaceholder("[*][*]");
+
+} // namespace
+
+QString WindowCaption(QWidget* w) {
+    if (const QWindow* handle = w->windowHandle()) return handle->title();
+    return w->windowTitle().replace(EscapedPlaceholder, Placeholder);
+}
+
+void SetWindowCaption(QWidget* w, const QString& s) {
+    w->setWindowTitle(QString(s).replace(Placeholder, EscapedPlaceholder));
+}
+
+QIcon WindowClassIcon(QWidget* w) {
+    return w->windowIcon();
+}
+
+void SetWindowClassIcon(QWidget* w, const QIcon& icon) {
+    // X11 keeps no icon per window class: the window's own icon is the one shown.
+    w->setWindowIcon(icon);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The rectangle x1..x2-1 by y1..y2-1 with corners rounded by an ellipse w3 wide and h3
+// high: a pixel is inside when its centre lies inside the corner ellipse. Symmetric.
+QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3);
+// Gives the window its shape: outside it the window shows what lies behind and takes no clicks.
+void SetWindowRgn(QWidget* w, const QRegion& r);
+// The full path of the running executable.
+QString ExePath();
+// Centres the window on its screen, each coordinate raised to 0 if negative.
+void CenterOnScreen(QWidget* w);
+// Left (screen - window) div divX, top (screen - window) div divY, as dialogs place themselves.
+void PlaceOnScreen(QWidget* w, int divX, int divY);
+
+// Keeps a top-level window at the size it has when the guard is made: no resize, maximise or
+// full screen; whatever slips past the size hints is undone. Calls onResize for every size
+// change and every change of the window's state (minimising and restoring bring no resize
+// event).
+class TFixedSizeGuard : public QObject {
+public:
+    TFixedSizeGuard(QWidget* window, std::function<void()> onResize);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Undo();
+
+    QWidget* FWindow;
+    QSize FSize;
+    std::function<void()> FOnResize;
+    bool FUndoQueued = false;
+};
+
+// Lets the window system move the window with the mouse until the button is released.
+// False where the window system cannot (then the caller moves the window itself).
+bool StartSystemMove(QWidget* window);
+
+// The caption text as the window system shows it.
+QString WindowCaption(QWidget* w);
+void SetWindowCaption(QWidget* w, const QString& s);
+// The icon the window system shows for the window.
+QIcon WindowClassIcon(QWidget* w);
+void SetWindowClassIcon(QWidget* w, const QIcon& icon);
