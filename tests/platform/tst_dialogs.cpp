@@ -1,6 +1,6 @@
-#include "support/ModalWatch.h"
 #include "platform/Dialogs.h"
 #include "platform/Hints.h"
+#include "support/ModalWatch.h"
 
 #include <QHelpEvent>
 #include <QLabel>

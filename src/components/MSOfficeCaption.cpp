@@ -1,0 +1,5 @@
+#include "components/MSOfficeCaption.h"
+
+#include <QWidget>
+
+TMSOfficeCaption::TMSOfficeCaption(QWidget* form) : QObject(form) {}

@@ -1,0 +1,160 @@
+#pragma once
+
+// Controls of the old control library that Qt has no exact match for: the
+// picture button, the bevelled panel, the etched line and the framed box.
+// They draw with the old look (3-D edges in the palette's Light and Dark
+// colours) and take places and sizes in pixels from the windows' designs.
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+class QPainter;
+
+// The pointing hand over a control, as the windows' designs ask for.
+void SetHandCursor(QWidget* control);
+
+// Draws a 3-D frame of `width` rings from the outside of `rect` inwards: the
+// top and left lines in `topLeft`, the bottom and right lines in `bottomRight`;
+// the top-right and bottom-left corner pixels go to the bottom-right colour.
+// Returns the rectangle left inside the rings.
+QRect DrawFrame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight,
+                  int width);
+
+enum class TButtonLayout { GlyphLeft, GlyphRight, GlyphTop };
+enum class TBitBtnKind { Custom, Ok, Cancel };
+
+// A push button with a picture beside its caption.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(QWidget* parent = nullptr);
+    explicit TBitBtn(const QString& caption, QWidget* parent = nullptr);
+
+    // Pixels of the colour olive (128, 128, 0) come out transparent.
+    void SetGlyph(const QPixmap& glyph);
+    const QPixmap& Glyph() const { return FGlyph; }
+
+    void SetLayout(TButtonLayout layout);
+    TButtonLayout Layout() const { return FLayout; }
+    // Pixels between the glyph and the button's edge; -1 centres glyph and
+    // caption together.
+    void SetMargin(int margin);
+    int Margin() const { return FMargin; }
+    // Pixels between the glyph and the caption.
+    void SetSpacing(int spacing);
+    int Spacing() const { return FSpacing; }
+
+    // Ok and Cancel show the toolkit's OK and Cancel symbols when no glyph of
+    // their own is set; Ok also makes the button its dialog's default one.
+    void SetKind(TBitBtnKind kind);
+    TBitBtnKind Kind() const { return FKind; }
+
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+
+    void SetHandCursor(bool hand);
+
+    QSize sizeHint() const override;
+
+    // Where the glyph and the caption go in a button of this size (the
+    // unpressed places); the glyph rectangle is empty without a glyph.
+    QRect GlyphRect() const;
+    QRect CaptionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap ShownGlyph() const;
+    QSize CaptionSize() const;
+    void PlaceContents(QRect* glyph, QRect* caption) const;
+
+    QPixmap FGlyph;
+    TButtonLayout FLayout = TButtonLayout::GlyphLeft;
+    TBitBtnKind FKind = TBitBtnKind::Custom;
+    int FMargin = -1;
+    int FSpacing = 4;
+    int FTag = 0;
+};
+
+enum class TPanelBevel { None, Lowered, Raised };
+
+// A plain panel: a solid colour, optional bevels and the sunken client edge.
+// Its children are placed relative to the panel's own top-left corner; with
+// the client edge on, the window system's client area starts ClientOrigin()
+// inside it, so place children at ClientOrigin() + their design position.
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+    void SetColor(const QColor& color);
+    // Without a colour of its own the panel shows the button face.
+    QColor Color() const { return FColor.isValid() ? FColor : palette().color(QPalette::Button); }
+    // The outer bevel along the edge, the inner one directly inside it, each
+    // `width` pixels wide.
+    void SetBevel(TPanelBevel outer, TPanelBevel inner, int width);
+    TPanelBevel BevelOuter() const { return FOuter; }
+    TPanelBevel BevelInner() const { return FInner; }
+    int BevelWidth() const { return FBevelWidth; }
+    // The 2-pixel sunken edge outside everything else.
+    void SetClientEdge(bool on);
+    bool ClientEdge() const { return FClientEdge; }
+    QPoint ClientOrigin() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor FColor;
+    TPanelBevel FOuter = TPanelBevel::None;
+    TPanelBevel FInner = TPanelBevel::None;
+    int FBevelWidth = 1;
+    bool FClientEdge = false;
+};
+
+enum class TBevelShape { BottomLine, TopLine, LeftLine, RightLine, Box, Frame };
+
+// An etched line or frame; paints nothing inside and lets the mouse through.
+class TBevel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBevel(QWidget* parent = nullptr, TBevelShape shape = TBevelShape::Box);
+
+    void SetShape(TBevelShape shape);
+    TBevelShape Shape() const { return FShape; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TBevelShape FShape;
+};
+
+// A box with an etched frame and a title over its top line, drawn in the old
+// way: the frame starts half a text line down, the title 8 pixels in. Its
+// children are placed relative to its top-left corner.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGroupBox(const QString& title = QString(), QWidget* parent = nullptr);
+
+    // Without a colour the parent shows through inside the frame.
+    void SetColor(const QColor& color);
+    void SetTitleColor(const QColor& color);
+    void SetTitleFont(const QFont& font);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor FColor;
+    QColor FTitleColor;
+    QFont FTitleFont;
+    bool FHasTitleFont = false;
+};
