@@ -1,0 +1,99 @@
+#include "ui/Dice.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// The face is a 3 x 3 grid of cells numbered row by row from the top left;
+// these are the cells of each face's pips, in drawing order.
+const std::vector<int> FacePips[7] = {
+    {}, {4}, {0, 8}, {0, 4, 8}, {0, 2, 6, 8}, {0, 2, 4, 6, 8}, {0, 2, 3, 5, 6, 8}};
+
+} // namespace
+
+TDice::TDice(QWidget* Owner) : QWidget(Owner) {
+    resize(FSize, FSize);
+}
+
+void TDice::SetSize(uint16_t v) {
+    if (v < 8 || v == FSize) return;
+    FSize = v;
+    resize(v, v);
+    update();
+}
+
+void TDice::SetValue(uint16_t v) {
+    if (v > 6) return;
+    FValue = v;
+    update();
+}
+
+void TDice::SetBackColor(QColor c) {
+    FBackColor = c;
+    update();
+}
+
+void TDice::SetForeColor(QColor c) {
+    FForeColor = c;
+    update();
+}
+
+void TDice::Roll() {
+    SetValue(static_cast<uint16_t>(RandomBelow(6) + 1));
+}
+
+void TDice::paintEvent(QPaintEvent*) {
+    // A die resized from outside squares itself first and paints on the
+    // repaint that this asks for.
+    auto s = static_cast<uint16_t>(std::min(width(), height()));
+    if (s < 8) s = 8;
+    if (s != FSize) {
+        SetSize(s);
+        return;
+    }
+
+    QPainter Canvas(this);
+    Canvas.fillRect(0, 0, FSize, FSize, FBackColor);
+    QPen Pen(FForeColor, 1);
+    Pen.setCosmetic(true);
+    Canvas.setPen(Pen);
+    Canvas.setBrush(FForeColor);
+    DrawPips(Canvas, FacePips[FValue]); // none for 0: a blank face
+}
+
+// a is the pitch of the grid and the size of a pip, b the grid's margin. A pip
+// fills its cell's box (x, y)-(x + a - 1, y + a - 1), right and bottom edges
+// excluded.
+void TDice::DrawPips(QPainter& Canvas, const std::vector<int>& Cells) const {
+    const int a = (2 * FSize) / 7;
+    const int b = (FSize % a) / 2 + 1;
+    for (int c : Cells) {
+        const int x = (c % 3) * a + b;
+        const int y = (c / 3) * a + b;
+        // With pen and brush, QPainter covers the box exactly when given
+        // one pixel less than its half-open extent. A one-pixel box (a = 2)
+        // would come out empty that way, so its pip is that one pixel.
+        if (a > 2)
+            Canvas.drawEllipse(QRect(x, y, a - 2, a - 2));
+        else
+            Canvas.drawPoint(x, y);
+    }
+}
+
+void TDice::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) FClicked = true;
+}
+
+void TDice::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !FClicked) return;
+    FClicked = false;
+    if (rect().contains(event->position().toPoint())) emit Click(this);
+}
+
+void TDice::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    FClicked = false;
+    emit DblClick(this);
+}
