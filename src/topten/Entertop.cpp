@@ -1,0 +1,151 @@
+#include "topten/Entertop.h"
+
+#include "platform/CodePage.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
+#include "platform/Hints.h"
+#include "topten/TopTool.h"
+#include "ui/Main.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QValidator>
+#include <algorithm>
+#include <tuple>
+
+TfrmEnterTop* frmEnterTop = nullptr;
+
+std::function<std::pair<uint16_t, uint16_t>()> TfrmEnterTop::GameResult = [] {
+    return std::pair<uint16_t, uint16_t>(frmMain->FTotals.Total, frmMain->FSeed);
+};
+
+namespace {
+
+// Keeps a field to what its single-byte record holds: a character the code
+// page lacks turns into '?' as it is typed, and the text stops at the
+// record's capacity. The quote field also converts through the OEM code page.
+class TAnsiValidator : public QValidator {
+public:
+    TAnsiValidator(int capacity, bool oem, QObject* parent)
+        : QValidator(parent), FCapacity(capacity), FOem(oem) {}
+
+    State validate(QString& input, int& pos) const override {
+        const QString kept = Kept(input, FCapacity);
+        if (kept != input) {
+            pos = std::min<int>(Kept(input.left(pos), FCapacity).size(), kept.size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+
+private:
+    QString Kept(const QString& s, int capacity) const {
+        return AnsiLimited(FOem ? OemRoundTrip(s) : s, capacity);
+    }
+
+    int FCapacity;
+    bool FOem;
+};
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRect place,
+                 const QFont& font) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, QRect place, const QString& hint) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
+    SetHint(edit, hint);
+    SetShowHint(edit, true);
+    return edit;
+}
+
+} // namespace
+
+TfrmEnterTop::TfrmEnterTop(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmEnterTop");
+    setWindowTitle("Top player registration");
+    setFixedSize(457, 228);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setFont(VclFont("System", 13));
+
+    const QFont big = VclFont("Arial", 24, true);
+    const QFont small = VclFont("Arial", 13);
+    Label3 = NewLabel(this, "Label3", "Congratulations!", {116, 16, 192, 29}, big);
+    Label3->adjustSize();
+    Label4 = NewLabel(this, "Label4", "You've entered the top ten!", {58, 48, 308, 29}, big);
+    Label4->adjustSize();
+    Label1 = NewLabel(this, "Label1", "Name:", {8, 108, 41, 16}, small);
+    edtName = NewEdit(this, "edtName", {56, 104, 177, 24}, "Enter your name here");
+    Label6 = NewLabel(this, "Label6", "Score:", {248, 108, 41, 16}, small);
+    lblScore = NewLabel(this, "lblScore", QString(), {296, 102, 49, 29}, big);
+    Label5 = NewLabel(this, "Label5", "Rank:", {352, 108, 33, 16}, small);
+    lblRank = NewLabel(this, "lblRank", QString(), {392, 102, 25, 29}, big);
+    Label2 = NewLabel(this, "Label2", "Quote:", {8, 140, 41, 16}, small);
+    edtQuote = NewEdit(this, "edtQuote", {56, 136, 385, 24}, "Enter your cool quote here");
+
+    BitBtn1 = new TBitBtn("Ok", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(104, 186, 89, 33);
+    BitBtn1->SetKind(TBitBtnKind::Ok);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmEnterTop::BitBtn1Click);
+
+    BitBtn2 = new TBitBtn("Cancel", this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(232, 186, 89, 33);
+    BitBtn2->SetKind(TBitBtnKind::Cancel);
+    BitBtn2->setAutoDefault(false);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(edtName, edtQuote);
+    setTabOrder(edtQuote, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    FormCreate();
+}
+
+void TfrmEnterTop::FormCreate() {
+    PlaceOnScreen(this, 2, 3);
+    FLastName.clear();
+    edtName->setMaxLength(NameCapacity);
+    edtName->setValidator(new TAnsiValidator(NameCapacity, false, edtName));
+    edtQuote->setMaxLength(QuoteCapacity);
+    edtQuote->setValidator(new TAnsiValidator(QuoteCapacity, true, edtQuote));
+}
+
+void TfrmEnterTop::FormActivate() {
+    std::tie(FScore, FGameSeed) = GameResult();
+    lblRank->setText(QString::number(TopTenRank(FScore)));
+    lblScore->setText(QString::number(FScore));
+    edtName->setText(FLastName);
+    edtQuote->clear();
+    (FLastName.isEmpty() ? edtName : edtQuote)->setFocus();
+}
+
+void TfrmEnterTop::BitBtn1Click() {
+    AddTopTen(ToAnsi(edtName->text()), ToAnsi(edtQuote->text()), FScore, FGameSeed);
+    FLastName = edtName->text();
+    accept();
+}
+
+void TfrmEnterTop::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}

@@ -1,0 +1,150 @@
+#include "topten/Top10.h"
+
+#include "platform/CodePage.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+#include <algorithm>
+
+TfrmTop10* frmTop10 = nullptr;
+
+namespace {
+
+// A row label: plain text on one line, cut where the label ends on the right
+// (also when it is right-aligned and too long), never elided or wrapped.
+class TRowLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        int x = 0;
+        if (alignment() & Qt::AlignRight)
+            x = std::max(0, width() - metrics.horizontalAdvance(text()));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(x, metrics.ascent(), text());
+    }
+};
+
+struct TColumn {
+    const char* Name;
+    int Left, Width;
+    Qt::Alignment Align;
+    QFont Font;
+};
+
+constexpr int RowTops[TopTenCount] = {16, 48, 72, 96, 120, 144, 168, 192, 216, 240};
+
+} // namespace
+
+TfrmTop10::TfrmTop10(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmTop10");
+    setWindowTitle("Top players list");
+    setFixedSize(683, 327);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(255, 233, 210));
+    setPalette(palette);
+    setFont(VclFont("System", 13));
+
+    BitBtn1 = new TBitBtn("Ok", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(232, 281, 89, 33);
+    BitBtn1->SetKind(TBitBtnKind::Ok);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    GroupBox1 = new TGroupBox(QString(), this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(8, 0, 673, 265);
+
+    const QFont arialBold = VclFont("Arial", 16, true);
+    const TColumn columns[] = {
+        {"Label", 8, 17, Qt::AlignRight, arialBold},
+        {"lblName", 34, 143, Qt::AlignLeft, arialBold},
+        {"lblScore", 192, 33, Qt::AlignRight, VclFont("Courier New", 19, true)},
+        {"lblQuote", 240, 425, Qt::AlignLeft, VclFont("Arial", 16)},
+    };
+    QLabel** arrays[] = {Label, lblName, lblScore, lblQuote};
+    for (int c = 0; c < 4; ++c) {
+        const TColumn& column = columns[c];
+        const int height = QFontMetrics(column.Font).height();
+        arrays[c][0] = nullptr;
+        for (int i = 1; i <= TopTenCount; ++i) {
+            QLabel* label = new TRowLabel(GroupBox1);
+            label->setObjectName(QString("%1%2").arg(column.Name).arg(i));
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(column.Align | Qt::AlignTop);
+            label->setFont(column.Font);
+            QPalette black = label->palette();
+            black.setColor(QPalette::WindowText, Qt::black);
+            label->setPalette(black);
+            label->setGeometry(column.Left, RowTops[i - 1], column.Width, height);
+            arrays[c][i] = label;
+        }
+    }
+    for (int i = 1; i <= TopTenCount; ++i) Label[i]->setText(QString::number(i));
+    lblQuote[1]->resize(321, lblQuote[1]->height());
+    lblQuote[5]->resize(417, lblQuote[5]->height());
+
+    // Etched lines: under the first row, and between the columns.
+    const int bottom = RowTops[TopTenCount - 1] + lblName[TopTenCount]->height();
+    auto* line = new TBevel(GroupBox1, TBevelShape::TopLine);
+    line->setGeometry(8, 41, 657, 2);
+    for (int x : {28, 183, 232}) {
+        auto* column = new TBevel(GroupBox1, TBevelShape::LeftLine);
+        column->setGeometry(x, 16, 2, bottom - 16);
+    }
+
+    BitBtn2 = new TBitBtn("&Clear", this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(377, 281, 89, 33);
+    BitBtn2->setAutoDefault(false);
+    connect(BitBtn2, &QPushButton::clicked, this, &TfrmTop10::BitBtn2Click);
+
+    FormCreate();
+}
+
+void TfrmTop10::FormCreate() {
+    PlaceOnScreen(this, 2, 2);
+    for (int i = 1; i <= TopTenCount; ++i) {
+        FNameLabels[i] = findChild<QLabel*>(QString("lblName%1").arg(i));
+        FScoreLabels[i] = findChild<QLabel*>(QString("lblScore%1").arg(i));
+        FQuoteLabels[i] = findChild<QLabel*>(QString("lblQuote%1").arg(i));
+    }
+}
+
+void TfrmTop10::FormActivate() {
+    for (int i = 1; i <= TopTenCount; ++i) {
+        FNameLabels[i]->setText(FromAnsi(EntryName(TopTen[i])));
+        FScoreLabels[i]->setText(QString::number(TopTen[i].Score));
+        FQuoteLabels[i]->setText(FromAnsi(EntryQuote(TopTen[i])));
+    }
+}
+
+void TfrmTop10::BitBtn2Click() {
+    if (MessageBox(this, "Are you sure you want to clear the top ten list?", "Please confirm",
+                   TMsgIcon::Question, TMsgButtons::YesNo) == TModalResult::Yes)
+        ClearTopTen();
+    FormActivate();
+}
+
+void TfrmTop10::keyPressEvent(QKeyEvent* event) {
+    // No cancel button: Esc leaves the list open.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmTop10::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}

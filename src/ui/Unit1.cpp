@@ -1,0 +1,9 @@
+#include "ui/Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form1");
+    setWindowTitle("Form1");
+    resize(870, 500);
+}

@@ -1,0 +1,185 @@
+// The About box's messages and link, and the scoring help page's showings.
+#include "components/WebLabel.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "support/ModalWatch.h"
+#include "ui/About.h"
+#include "ui/Score.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+const char* const Messages[] = {
+    "You've found it!\r\nTry again...",
+    "Winners do not use drugs",
+    "Please, send me a postcard!",
+    "You're running out of memory!",
+    "And now format your Harddisk",
+    "Warning:\r\nvirus detected!",
+    "No cool message now, try later...",
+    "The top-ten list has been reset",
+    "This space for rent",
+    "Please stop clicking!!!",
+};
+
+bool Shift = false;
+std::function<uint32_t()> SystemTicks;
+
+void ShiftClick(TfrmAbout& d) {
+    Shift = true;
+    QTest::mouseClick(d.Image1, Qt::LeftButton);
+    Shift = false;
+}
+
+} // namespace
+
+class TestAboutAndHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        InstallFontSubstitutes();
+        SystemTicks = TfrmAbout::TickCount;
+        TfrmAbout::ShiftDown = [] { return Shift; };
+    }
+
+    void messages();
+    void openingMessage();
+    void shiftClicks();
+    void linkAndOk();
+    void helpShowings();
+};
+
+void TestAboutAndHelp::messages() {
+    for (uint16_t i = 0; i < 10; ++i) QCOMPARE(AboutMessage(i), QString(Messages[i]));
+    for (uint16_t i : {10, 11, 1000, 65535}) QCOMPARE(AboutMessage(i), QString("Mph!"));
+}
+
+// Every opening shows message 1..8 by the tick count's low three bits, never
+// message 0 or 9.
+void TestAboutAndHelp::openingMessage() {
+    TfrmAbout d;
+    std::vector<uint32_t> ticks;
+    for (uint32_t t = 0; t < 40; ++t) ticks.push_back(t);
+    for (uint32_t t : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFF8u, 0xFFFFFFFFu, 123456789u})
+        ticks.push_back(t);
+    for (uint32_t t : ticks) {
+        TfrmAbout::TickCount = [t] { return t; };
+        d.show();
+        QCOMPARE(d.lblMsg->text(), QString(Messages[(t & 7) + 1]));
+        d.hide();
+    }
+    // The system's own tick count gives one of them too.
+    TfrmAbout::TickCount = SystemTicks;
+    d.show();
+    bool known = false;
+    for (int i = 1; i <= 8; ++i) known = known || d.lblMsg->text() == Messages[i];
+    QVERIFY(known);
+    d.hide();
+}
+
+void TestAboutAndHelp::shiftClicks() {
+    TfrmAbout::TickCount = [] { return 3u; };
+    TfrmAbout d;
+    d.show();
+    const QString opening = d.lblMsg->text();
+
+    // Without Shift a click changes nothing, whatever the click's event said.
+    QTest::mouseClick(d.Image1, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(d.lblMsg->text(), opening);
+    QCOMPARE(d.FNextMsg, uint16_t(0));
+
+    for (int i = 0; i < 10; ++i) {
+        ShiftClick(d);
+        QCOMPARE(d.lblMsg->text(), QString(Messages[i]));
+    }
+    for (int i = 0; i < 3; ++i) {
+        ShiftClick(d);
+        QCOMPARE(d.lblMsg->text(), QString("Mph!"));
+    }
+    QCOMPARE(d.FNextMsg, uint16_t(13));
+
+    // A press on the icon released elsewhere is no click.
+    Shift = true;
+    QTest::mousePress(d.Image1, Qt::LeftButton);
+    QTest::mouseRelease(d.Image1, Qt::LeftButton, {}, QPoint(40, 40));
+    Shift = false;
+    QCOMPARE(d.FNextMsg, uint16_t(13));
+
+    // The count wraps from 65535 to 0.
+    d.FNextMsg = 65535;
+    ShiftClick(d);
+    QCOMPARE(d.lblMsg->text(), QString("Mph!"));
+    QCOMPARE(d.FNextMsg, uint16_t(0));
+    ShiftClick(d);
+    QCOMPARE(d.lblMsg->text(), QString(Messages[0]));
+
+    // Reopened, the sequence starts at message 0 again.
+    ShiftClick(d);
+    d.hide();
+    d.show();
+    QCOMPARE(d.FNextMsg, uint16_t(0));
+    ShiftClick(d);
+    QCOMPARE(d.lblMsg->text(), QString(Messages[0]));
+    // "\r\n" breaks the message into two lines.
+    QVERIFY(d.lblMsg->sizeHint().height() >= 2 * d.lblMsg->fontMetrics().height());
+}
+
+// The link opens the maker's site and leaves the box open and modal; Enter
+// then closes it with OK.
+void TestAboutAndHelp::linkAndOk() {
+    QList<QUrl> opened;
+    const auto opener = TWebLabel::Opener;
+    TWebLabel::Opener = [&](const QUrl& url) {
+        opened << url;
+        return false;
+    };
+    TfrmAbout d;
+    TModalWatch watch([&](QWidget* modal) {
+        QCOMPARE(modal, static_cast<QWidget*>(&d));
+        QTest::mouseClick(d.WebLabel1, Qt::LeftButton);
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(&d));
+        QVERIFY(d.isVisible());
+        QTest::keyClick(&d, Qt::Key_Escape); // no cancel button: stays open
+        QVERIFY(d.isVisible());
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    const int result = d.exec();
+    TWebLabel::Opener = opener;
+    QVERIFY(watch.Acted());
+    QVERIFY(!watch.GaveUp());
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(opened, QList<QUrl>{QUrl(MakerWebsite)});
+    QVERIFY(QUrl(MakerWebsite).isValid());
+}
+
+// Centred on the first showing; hidden by OK and shown again, unchanged, at
+// the same place.
+void TestAboutAndHelp::helpShowings() {
+    TScoreFrm d;
+    d.show();
+    const QRect screen = d.screen()->geometry();
+    const QSize frame = d.frameGeometry().size();
+    QCOMPARE(d.pos(), QPoint(std::max(0, (screen.width() - frame.width()) / 2),
+                             std::max(0, (screen.height() - frame.height()) / 2)));
+    QVERIFY(!d.isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+
+    d.move(10, 20);
+    const QImage before = d.grab().toImage();
+    d.CloseBtn->click();
+    QVERIFY(!d.isVisible());
+    d.show();
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.pos(), QPoint(10, 20));
+    QCOMPARE(d.grab().toImage(), before);
+    QTest::keyClick(&d, Qt::Key_Escape); // no cancel button
+    QVERIFY(d.isVisible());
+    QTest::keyClick(&d, Qt::Key_Return);
+    QVERIFY(!d.isVisible());
+}
+
+QTEST_MAIN(TestAboutAndHelp)
+#include "tst_about.moc"

@@ -1,0 +1,333 @@
+// The registration dialog and the list dialog over the top-ten table.
+#include "platform/CodePage.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "support/ModalWatch.h"
+#include "topten/Entertop.h"
+#include "topten/Top10.h"
+#include "topten/TopTool.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+uint16_t GameScore = 0;
+uint16_t GameSeed = 0;
+
+// Opens the dialog modally, lets `act` work on it while it is open, and
+// gives the result it closed with.
+int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& act) {
+    TModalWatch watch([&](QWidget* modal) {
+        if (modal == &dialog) act(dialog);
+    });
+    const int result = dialog.exec();
+    [&] {
+        QVERIFY(watch.Acted());
+        QVERIFY(!watch.GaveUp());
+    }();
+    return result;
+}
+
+// Types the text key by key, each key giving one character (QTest's own
+// typing knows only Latin-1).
+void Type(QWidget* w, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void Seed(std::initializer_list<std::pair<const char*, uint16_t>> entries) {
+    ClearTopTen();
+    for (auto [name, score] : entries) AddTopTen(name, "q", score, 1);
+}
+
+// The columns of a widget's rendering that hold any dark pixel.
+QString InkColumns(const QImage& image) {
+    QString columns(image.width(), '.');
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) columns[x] = '#';
+    return columns;
+}
+
+} // namespace
+
+class TestTopTenDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        InstallFontSubstitutes();
+        TfrmEnterTop::GameResult = [] { return std::pair(GameScore, GameSeed); };
+    }
+    void init() { ClearTopTen(); }
+
+    void registrationsOfARun();
+    void fieldLimits_data();
+    void fieldLimits();
+    void rankShownIsRankInserted_data();
+    void rankShownIsRankInserted();
+    void listShowsTable();
+    void listLabelsCutAtRightEdge_data();
+    void listLabelsCutAtRightEdge();
+    void clear_data();
+    void clear();
+};
+
+void TestTopTenDialogs::registrationsOfARun() {
+    TfrmEnterTop d;
+    GameScore = 200;
+    GameSeed = 1234;
+
+    // First registration: empty fields, focus in the name; Enter confirms.
+    int result = RunModal(d, [](QDialog& dlg) {
+        auto& d = static_cast<TfrmEnterTop&>(dlg);
+        QCOMPARE(d.lblScore->text(), QString("200"));
+        QCOMPARE(d.lblRank->text(), QString("1"));
+        QCOMPARE(d.edtName->text(), QString());
+        QCOMPARE(d.edtQuote->text(), QString());
+        QCOMPARE(d.focusWidget(), d.edtName);
+        QTest::keyClicks(d.edtName, " Al & <i>Co ");
+        QTest::keyClicks(d.edtQuote, "Hi there");
+        QTest::keyClick(d.edtQuote, Qt::Key_Return);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(EntryName(TopTen[1]), std::string(" Al & <i>Co ")); // as typed, not trimmed
+    QCOMPARE(EntryQuote(TopTen[1]), std::string("Hi there"));
+    QCOMPARE(TopTen[1].Score, uint16_t(200));
+    QCOMPARE(TopTen[1].Seed, uint16_t(1234));
+    QCOMPARE(d.FLastName, QString(" Al & <i>Co "));
+
+    // Second registration: the last name offered, the quote empty, focus in
+    // the quote. Esc, Cancel and the close box record nothing.
+    GameScore = 150;
+    GameSeed = 77;
+    const std::function<void(TfrmEnterTop&)> cancels[] = {
+        [](TfrmEnterTop& d) { QTest::keyClick(d.edtQuote, Qt::Key_Escape); },
+        [](TfrmEnterTop& d) { d.BitBtn2->click(); },
+        [](TfrmEnterTop& d) { d.close(); },
+    };
+    for (const auto& cancel : cancels) {
+        result = RunModal(d, [&](QDialog& dlg) {
+            auto& d = static_cast<TfrmEnterTop&>(dlg);
+            QCOMPARE(d.lblScore->text(), QString("150"));
+            QCOMPARE(d.lblRank->text(), QString("2"));
+            QCOMPARE(d.edtName->text(), QString(" Al & <i>Co "));
+            QCOMPARE(d.edtQuote->text(), QString());
+            QCOMPARE(d.focusWidget(), d.edtQuote);
+            QTest::keyClicks(d.edtQuote, "not kept");
+            cancel(d);
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(TopTen[2].Score, uint16_t(0));
+        QCOMPARE(d.FLastName, QString(" Al & <i>Co "));
+    }
+
+    // An empty name is recorded as such, and the next registration starts
+    // with an empty name field that has the focus.
+    result = RunModal(d, [](QDialog& dlg) {
+        auto& d = static_cast<TfrmEnterTop&>(dlg);
+        d.edtName->clear();
+        d.BitBtn1->click();
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(EntryName(TopTen[2]), std::string());
+    QCOMPARE(EntryQuote(TopTen[2]), std::string());
+    QCOMPARE(TopTen[2].Score, uint16_t(150));
+    QCOMPARE(TopTen[2].Seed, uint16_t(77));
+    RunModal(d, [](QDialog& dlg) {
+        auto& d = static_cast<TfrmEnterTop&>(dlg);
+        QCOMPARE(d.edtName->text(), QString());
+        QCOMPARE(d.focusWidget(), d.edtName);
+        d.reject();
+    });
+}
+
+void TestTopTenDialogs::fieldLimits_data() {
+    QTest::addColumn<bool>("quote");
+    QTest::addColumn<bool>("paste"); // typed key by key, or inserted at once
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    QTest::newRow("name typed past 15")
+        << false << false << alphabet << alphabet.left(15) << alphabet.left(15).toLatin1();
+    QTest::newRow("name pasted past 15")
+        << false << true << alphabet << alphabet.left(15) << alphabet.left(15).toLatin1();
+    QTest::newRow("quote typed past 43")
+        << true << false << alphabet << alphabet.left(43) << alphabet.left(43).toLatin1();
+    QTest::newRow("quote pasted past 43")
+        << true << true << alphabet << alphabet.left(43) << alphabet.left(43).toLatin1();
+    QTest::newRow("name outside code page")
+        << false << false << QString::fromUtf8("Zoë €5 Ωmega") << QString::fromUtf8("Zoë €5 ?mega")
+        << QByteArray("Zo\xEB \x80"
+                      "5 ?mega");
+    QTest::newRow("name astral pasted")
+        << false << true << QString::fromUtf8("a😀b") << QString("a?b") << QByteArray("a?b");
+    // The quote field converts through the OEM code page: what it lacks
+    // (the euro sign) is lost, what it has (ë) stays.
+    QTest::newRow("quote through OEM")
+        << true << false << QString::fromUtf8("ë costs 5 €") << QString::fromUtf8("ë costs 5 ?")
+        << QByteArray("\xEB costs 5 ?");
+}
+
+void TestTopTenDialogs::fieldLimits() {
+    QFETCH(bool, quote);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    TfrmEnterTop d;
+    GameScore = 100;
+    const int result = RunModal(d, [&](QDialog&) {
+        QLineEdit* edit = quote ? d.edtQuote : d.edtName;
+        if (paste)
+            edit->insert(input);
+        else
+            Type(edit, input);
+        QCOMPARE(edit->text(), shown);
+        d.BitBtn1->click();
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    const std::string bytes = quote ? EntryQuote(TopTen[1]) : EntryName(TopTen[1]);
+    QCOMPARE(QByteArray::fromStdString(bytes), stored);
+    QCOMPARE(FromAnsi(bytes), shown);
+}
+
+void TestTopTenDialogs::rankShownIsRankInserted_data() {
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("rank");
+    QTest::newRow("best") << 400 << 1;
+    QTest::newRow("between") << 220 << 3;
+    QTest::newRow("tie") << 250 << 3;
+    QTest::newRow("last of five") << 100 << 5;
+}
+
+void TestTopTenDialogs::rankShownIsRankInserted() {
+    QFETCH(int, score);
+    QFETCH(int, rank);
+    Seed({{"A", 300}, {"B", 250}, {"C", 200}, {"D", 150}});
+    TfrmEnterTop d;
+    GameScore = static_cast<uint16_t>(score);
+    QString shown;
+    RunModal(d, [&](QDialog&) {
+        shown = d.lblRank->text();
+        QTest::keyClicks(d.edtName, "New");
+        d.BitBtn1->click();
+    });
+    QCOMPARE(shown, QString::number(rank));
+    QCOMPARE(EntryName(TopTen[rank]), std::string("New"));
+    QCOMPARE(int(TopTen[rank].Score), score);
+}
+
+void TestTopTenDialogs::listShowsTable() {
+    AddTopTen("<b>x</b> & co", "A & B <i>C</i>", 300, 1);
+    AddTopTen("\xC9milie", "caf\xE9", 65535, 2);
+    TfrmTop10 d;
+    d.show();
+    QCOMPARE(d.lblName[1]->text(), QString::fromUtf8("Émilie"));
+    QCOMPARE(d.lblQuote[1]->text(), QString::fromUtf8("café"));
+    QCOMPARE(d.lblScore[1]->text(), QString("65535"));
+    QCOMPARE(d.lblName[2]->text(), QString("<b>x</b> & co"));
+    QCOMPARE(d.lblQuote[2]->text(), QString("A & B <i>C</i>"));
+    QCOMPARE(d.lblScore[2]->text(), QString("300"));
+    for (int i = 3; i <= 10; ++i) {
+        QCOMPARE(d.Label[i]->text(), QString::number(i));
+        QCOMPARE(d.lblName[i]->text(), QString());
+        QCOMPARE(d.lblScore[i]->text(), QString("0"));
+        QCOMPARE(d.lblQuote[i]->text(), QString());
+    }
+
+    // Every showing reads the table again.
+    d.hide();
+    AddTopTen("Third", "", 100, 3);
+    d.show();
+    QCOMPARE(d.lblName[3]->text(), QString("Third"));
+    QCOMPARE(d.lblScore[3]->text(), QString("100"));
+}
+
+void TestTopTenDialogs::listLabelsCutAtRightEdge_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup shown literally") << "lblName1"
+                                            << "<b>x</b> & co";
+    QTest::newRow("long name") << "lblName1"
+                               << "WWWWWWWWWWWWWWW";
+    QTest::newRow("long quote") << "lblQuote1" << QString(43, 'M');
+    QTest::newRow("long right-aligned score") << "lblScore1"
+                                              << "65535";
+    QTest::newRow("short right-aligned score") << "lblScore1"
+                                               << "7";
+    QTest::newRow("rank 10") << "Label10"
+                             << "10";
+}
+
+// The label shows its text on one line, character for character, from its
+// left edge (or right-aligned while it fits), cut where the label ends.
+void TestTopTenDialogs::listLabelsCutAtRightEdge() {
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    TfrmTop10 d;
+    auto* l = d.findChild<QLabel*>(label);
+    QVERIFY(l);
+    l->setText(text);
+
+    QImage shown(l->size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    l->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    const QFontMetrics metrics(l->font());
+    const int advance = metrics.horizontalAdvance(text);
+    const bool right = (l->alignment() & Qt::AlignRight) && advance <= l->width();
+    QImage whole(advance + 2 * l->width(), l->height(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        painter.setFont(l->font());
+        painter.setPen(Qt::black);
+        painter.drawText(l->width(), metrics.ascent(), text);
+    }
+    const int from = right ? advance : l->width();
+    const QString expected = InkColumns(whole).mid(from, l->width());
+    QCOMPARE(InkColumns(shown), expected);
+    QVERIFY(expected.contains('#'));
+}
+
+void TestTopTenDialogs::clear_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestTopTenDialogs::clear() {
+    QFETCH(bool, yes);
+    Seed({{"Ann", 300}, {"Bob", 200}});
+    TfrmTop10 d;
+    d.show();
+    TModalWatch watch(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QString("Please confirm"));
+            QCOMPARE(box->text(), QString("Are you sure you want to clear the top ten list?"));
+            QCOMPARE(box->icon(), QMessageBox::Question);
+            QVERIFY(box->button(QMessageBox::No));
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        },
+        &d);
+    d.BitBtn2->click();
+    QVERIFY(watch.Acted());
+    QVERIFY(!watch.GaveUp());
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.lblName[1]->text(), yes ? QString() : QString("Ann"));
+    QCOMPARE(d.lblScore[1]->text(), yes ? QString("0") : QString("300"));
+    QCOMPARE(d.lblName[2]->text(), yes ? QString() : QString("Bob"));
+    QCOMPARE(d.lblQuote[2]->text(), yes ? QString() : QString("q"));
+    QCOMPARE(int(TopTen[1].Score), yes ? 0 : 300);
+}
+
+QTEST_MAIN(TestTopTenDialogs)
+#include "tst_topten.moc"
