@@ -6,9 +6,9 @@ packages=(
     # build
     g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev libgtest-dev googletest
     # the font substitutes for the families the windows name
-    fontconfig fonts-kaushanscript fonts-liberation2 fonts-wine fonts-lobster
+    fontconfig fonts-dancingscript fonts-liberation2 fonts-wine fonts-lobster
     # the real-desktop tests: X server, window manager and the tools that drive and read them
-    xvfb openbox xdotool x11-utils wmctrl imagemagick
+    xvfb openbox xdotool x11-utils wmctrl imagemagick python3
 )
 
 missing=()

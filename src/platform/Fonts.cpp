@@ -11,14 +11,14 @@ struct TSubstitute {
     bool Slanted;           // already slanted: no synthetic italic on top
 };
 
-// fonts-wine ships look-alikes of the old system faces; the decorative
-// families have free cousins in fonts-dancingscript and fonts-lobster. The
-// sheet's script face must keep its text height (ascent + descent) within
+// fonts-wine ships a look-alike of the old System face (its other faces are
+// bitmaps of a few sizes, without bold); the decorative families have free
+// cousins in fonts-dancingscript and fonts-lobster. The sheet's script face must keep its text height (ascent + descent) within
 // the 35-pixel cells, or the opaque text boxes would cut the grid lines:
 // Dancing Script at 27 pixels is 33 high.
 const TSubstitute Substitutes[] = {
     {"System", "System", "/usr/share/wine/fonts/system.ttf", false},
-    {"MS Sans Serif", "MS Sans Serif", "/usr/share/wine/fonts/ms_sans_serif.ttf", false},
+    {"MS Sans Serif", "Liberation Sans", nullptr, false},
     {"Arial", "Liberation Sans", nullptr, false},
     {"Courier New", "Liberation Mono", nullptr, false},
     {"Brush Script MT", "Dancing Script", nullptr, true},

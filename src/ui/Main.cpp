@@ -1,0 +1,496 @@
+#include "ui/Main.h"
+
+#include "components/CoolForm.h"
+#include "components/Datelbl.h"
+#include "components/MSOfficeCaption.h"
+#include "components/PBJustOne.h"
+#include "platform/Activation.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
+#include "platform/Hints.h"
+#include "platform/Jpeg.h"
+#include "platform/PaintBox.h"
+#include "topten/Entertop.h"
+#include "topten/Top10.h"
+#include "topten/TopTool.h"
+#include "ui/About.h"
+#include "ui/BossTool.h"
+#include "ui/Dice.h"
+#include "ui/Score.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+const QColor Lime(0, 255, 0);
+const QColor Green(0, 128, 0);
+const QColor Grey(128, 128, 128);
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QPixmap Picture(const char* name) {
+    return QPixmap(QStringLiteral(":/assets/") + name);
+}
+
+QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(x, y, w, h);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+// The sheet's cells: two columns of seven, numbered column by column.
+struct TCellBox {
+    int X, Y, W, H;
+};
+
+TCellBox CellBox(int32_t Cell, uint16_t W, uint16_t H) {
+    return {(Cell / 7) * (W / 2) + 2, (Cell % 7) * ((H - 2) / 7) + 2, W / 2 - 4, H / 7 - 4};
+}
+
+} // namespace
+
+TfrmMain::TfrmMain() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    frmMain = this;
+    setWindowTitle(QString());
+    setWindowIcon(QIcon(Picture("icon.xpm")));
+    setFont(VclFont("System", 13));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    resize(570, 470);
+    CreateControls();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    if (frmMain == this) frmMain = nullptr;
+}
+
+void TfrmMain::CreateControls() {
+    bg1 = new QLabel(this);
+    bg1->setGeometry(0, 0, 570, 470);
+    QFile jpeg(QStringLiteral(":/assets/background.jpg"));
+    if (jpeg.open(QIODevice::ReadOnly)) {
+        const QImage picture = DecodeJpeg(jpeg.readAll());
+        if (!picture.isNull())
+            bg1->setPixmap(QPixmap::fromImage(picture.scaled(570, 470, Qt::IgnoreAspectRatio)));
+    }
+
+    // The draggable background lies over the picture and under the rest.
+    CoolForm1 = new TCoolForm(this);
+    bg1->lower();
+
+    PaintBox1 = new TPaintBox(this);
+    PaintBox1->setGeometry(160, 48, 113, 273);
+    PaintBox1->setFont(VclFont("Brush Script MT", 27, true, true));
+    SetHint(PaintBox1, "Score sheet for the current game");
+    PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+
+    lblBonus = MakeLabel(this, 72, 292, 57, 17, "Bonus");
+    lblBonus->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblBonus->setAutoFillBackground(true);
+
+    auto* box = new TGroupBox("Score", this);
+    GroupBox1 = box;
+    box->setGeometry(384, 328, 145, 65);
+    box->SetColor(Qt::white);
+    box->SetTitleColor(Blue);
+    box->SetTitleFont(VclFont("System", 13));
+    const QFont bold = VclFont("System", 13, true);
+    Label6 = MakeLabel(box, 8, 20, 45, 16, "Points:");
+    Label7 = MakeLabel(box, 8, 42, 46, 16, "Rating:");
+    lblPoints = MakeLabel(box, 64, 20, 73, 16, "0");
+    lblRating = MakeLabel(box, 64, 42, 73, 16, "0%");
+    for (QLabel* l : {Label6, Label7, lblPoints, lblRating}) l->setFont(bold);
+    SetHint(lblPoints, "Your current score");
+    SetHint(lblRating, "Rating relative to the best possible score");
+
+    auto pictureButton = [this](int x, int y, int w, int h, const char* caption, const char* hint,
+                                const char* picture) {
+        auto* b = new TBitBtn(QString::fromLatin1(caption), this);
+        b->setGeometry(x, y, w, h);
+        b->SetGlyph(Picture(picture));
+        b->SetMargin(4);
+        b->SetHandCursor(true);
+        SetHint(b, QString::fromLatin1(hint));
+        return b;
+    };
+
+    BitBtn[0] = nullptr;
+    for (int k = 1; k <= CategoryCount; ++k) {
+        const bool upper = k <= UpperCount;
+        const QByteArray picture = (upper ? "die" : "cat") + QByteArray::number(k) + ".xpm";
+        BitBtn[k] = upper ? pictureButton(56, 48 + 40 * (k - 1), 98, 33, Categories[k].Caption,
+                                          Categories[k].Hint, picture.constData())
+                          : pictureButton(281, 48 + 40 * (k - 7), 96, 33, Categories[k].Caption,
+                                          Categories[k].Hint, picture.constData());
+        BitBtn[k]->setObjectName(QStringLiteral("BitBtn%1").arg(k));
+        if (!upper) BitBtn[k]->SetLayout(TButtonLayout::GlyphRight);
+    }
+
+    btnNewGame = pictureButton(431, 48, 98, 33, "&Start", "Start a new game", "start.xpm");
+    btnTop10 = pictureButton(431, 88, 98, 33, "&Top ten", "Show the top scores list", "top10.xpm");
+    btnQuit = pictureButton(431, 128, 98, 33, "&Quit", "Back to work...", "quit.xpm");
+    btnBoss = pictureButton(431, 168, 98, 65, "&Boss",
+                            "Push if boss is coming... (enables stealth mode)", "boss.xpm");
+    btnBoss->SetMargin(-1);
+
+    HowPlayBtn = new QPushButton("How to Play", this);
+    HowPlayBtn->setGeometry(432, 248, 97, 33);
+
+    btnAbout = pictureButton(431, 288, 98, 33, "&About", "About \"Pentolo\"", "about.xpm");
+    btnRoll = pictureButton(55, 336, 58, 57, "&Roll", "Rolls the dice", "roll.xpm");
+    btnRoll->SetLayout(TButtonLayout::GlyphTop);
+    btnRoll->SetMargin(-1);
+
+    Panel1 = new TPanel(this);
+    Panel1->setGeometry(120, 336, 257, 57);
+    Panel1->SetColor(Green);
+    Panel1->SetBevel(TPanelBevel::None, TPanelBevel::None, 1);
+    Panel1->SetClientEdge(true);
+    const QPoint origin = Panel1->ClientOrigin();
+    const int diceLeft[] = {16, 64, 112, 159, 207};
+    const int labelLeft[] = {16, 64, 112, 160, 208};
+    Dice[0] = nullptr;
+    Label[0] = nullptr;
+    for (int i = 1; i <= DiceCount; ++i) {
+        Dice[i] = new TDice(Panel1);
+        Dice[i]->setObjectName(QStringLiteral("Dice%1").arg(i));
+        Dice[i]->setGeometry(QRect(origin + QPoint(diceLeft[i - 1], 5), QSize(32, 32)));
+        SetHint(Dice[i], "Click to toggle \"hold\" mode");
+        SetShowHint(Dice[i], false);
+        connect(Dice[i], &TDice::Click, this, &TfrmMain::Dice1Click);
+
+        Label[i] = new THoldLabel(Panel1);
+        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+        Label[i]->setTextFormat(Qt::PlainText);
+        Label[i]->setGeometry(QRect(origin + QPoint(labelLeft[i - 1], 38), QSize(33, 17)));
+        Label[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    Datelbl1 = new TDatelbl(this);
+    Datelbl1->move(360, 424);
+
+    // Carries the calculator icon that stealth mode gives the window.
+    Image1 = new QLabel(this);
+    Image1->setGeometry(18, 283, 32, 32);
+    Image1->setPixmap(Picture("calc32.xpm"));
+    Image1->hide();
+
+    MSOfficeCaption1 = new TMSOfficeCaption(this);
+    PBJustOne1 = new TPBJustOne(this);
+
+    // Keyboard order of the buttons.
+    QWidget* order[] = {BitBtn[1],  BitBtn[2],  BitBtn[3],  BitBtn[4], BitBtn[5],
+                        BitBtn[6],  BitBtn[7],  BitBtn[8],  BitBtn[9], BitBtn[10],
+                        BitBtn[11], BitBtn[12], BitBtn[13], btnAbout,  btnBoss,
+                        btnRoll,    btnTop10,   btnNewGame, btnQuit,   HowPlayBtn};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    connect(btnNewGame, &QPushButton::clicked, this, &TfrmMain::btnNewGameClick);
+    connect(btnRoll, &QPushButton::clicked, this, &TfrmMain::btnRollClick);
+    connect(btnQuit, &QPushButton::clicked, this, &TfrmMain::btnQuitClick);
+    connect(btnBoss, &QPushButton::clicked, this, &TfrmMain::btnBossClick);
+    connect(btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
+    connect(btnTop10, &QPushButton::clicked, this, &TfrmMain::btnTop10Click);
+    connect(HowPlayBtn, &QPushButton::clicked, this, &TfrmMain::HowPlayBtnClick);
+}
+
+void TfrmMain::FormCreate() {
+    // The window takes the size of its background and the rounded shape.
+    new TFixedSizeGuard(this, [this] { FormResize(); });
+    SetWindowRgn(this, RoundRectRegion(0, 0, bg1->width(), bg1->height(), 40, 40));
+
+    for (int i = 1; i <= DiceCount; ++i) {
+        FDice[i].Die = Dice[i];
+        FDice[i].HoldMark = Label[i];
+        Dice[i]->SetTag(i);
+    }
+    for (int c = 1; c <= CategoryCount; ++c) {
+        FCatButtons[c] = BitBtn[c];
+        BitBtn[c]->SetTag(c);
+        connect(BitBtn[c], &QPushButton::clicked, this, [this, c] { BitBtn1Click(BitBtn[c]); });
+        FScores[c] = -1;
+        FPotential[c] = -1;
+    }
+    FUsed.Fill(false);
+
+    SetOnShowHint([this](QString& HintStr, bool& CanShow, THintInfo& HintInfo) {
+        AppShowHint(HintStr, CanShow, HintInfo);
+    });
+    WatchActivation(this, [this] { FormActivate(); });
+
+    ResetBoard();
+
+    FTopTenFile = TopTenPath(ExePath().toStdString());
+    ClearTopTen();
+    LoadTopTen(FTopTenFile);
+}
+
+void TfrmMain::AppShowHint(QString& HintStr, bool& CanShow, THintInfo& HintInfo) {
+    (void)CanShow;
+    HintStr.replace(QLatin1Char('@'), QStringLiteral("\r\n"));
+    HintInfo.HintMaxWidth = 160;
+    HintInfo.HintColor = Lime;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    if (!FShownOnce) {
+        FShownOnce = true;
+        CenterOnScreen(this);
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    // As on the desktop the game was made for: Enter clicks the focused
+    // button, and a button's access key works without Alt while the focus is
+    // on a button.
+    const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && b->isEnabled()) {
+                b->click();
+                return;
+            }
+        }
+        const QString key = event->text().toUpper();
+        if (key.size() == 1 && key[0].isLetterOrNumber()) {
+            for (auto* b : findChildren<QAbstractButton*>()) {
+                const QString caption = b->text();
+                const auto amp = caption.indexOf(QLatin1Char('&'));
+                if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1].toUpper() == key[0] &&
+                    b->isEnabled() && b->isVisible()) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    // Closed by the window system rather than by Quit: the program ends
+    // without asking and without writing the list.
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+// --- The game --------------------------------------------------------------
+
+void TfrmMain::ResetBoard() {
+    ResetDice(FDice);
+    ShowDice(FDice, false);
+    for (int c = 1; c <= CategoryCount; ++c) FCatButtons[c]->setEnabled(false);
+    btnRoll->setEnabled(false);
+    lblBonus->hide();
+    FPlaying = false;
+}
+
+void TfrmMain::btnNewGameClick() {
+    FSeed = static_cast<uint16_t>(RandomizeFromClock() & 0xFFFF);
+    for (int c = 1; c <= CategoryCount; ++c) {
+        FCatButtons[c]->setEnabled(true);
+        FUsed[c] = false;
+        FScores[c] = 0;
+    }
+    lblBonus->setText("Average");
+    lblBonus->show();
+    FPlaying = true;
+    NextTurn();
+    PaintBox1Paint();
+}
+
+void TfrmMain::NextTurn() {
+    int used = 0;
+    for (int c = 1; c <= CategoryCount; ++c)
+        if (FUsed[c]) ++used;
+
+    if (used == CategoryCount) {
+        btnNewGame->setFocus();
+        ResetBoard();
+        const uint16_t rank = TopTenRank(FTotals.Total);
+        if (rank != 0 && frmEnterTop->exec() == QDialog::Accepted) frmTop10->exec();
+        return;
+    }
+
+    ShowDice(FDice, false);
+    ResetDice(FDice);
+    FRollNo = 1;
+    btnRoll->setText("Roll: 1");
+    btnRoll->setEnabled(true);
+    btnRoll->setFocus();
+}
+
+void TfrmMain::btnRollClick() {
+    uint16_t values[DiceCount];
+    for (int i = 1; i <= DiceCount; ++i) {
+        if (!FDice[i].Held) FDice[i].Die->Roll();
+        values[i - 1] = FDice[i].Die->Value();
+    }
+    if (!FDice[1].Die->Visible()) ShowDice(FDice, true);
+
+    ++FRollNo;
+    if (FRollNo <= 3)
+        btnRoll->setText(QStringLiteral("Roll: %1").arg(FRollNo));
+    else
+        btnRoll->setEnabled(false);
+
+    CalcPotentials(FPotential, values);
+    for (int c = 1; c <= CategoryCount; ++c)
+        if (FUsed[c]) FPotential[c] = FScores[c];
+    DrawSheet(FPotential, 0);
+}
+
+void TfrmMain::Dice1Click(TDice* Sender) {
+    ToggleHold(FDice[Sender->Tag()]);
+}
+
+void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
+    if (FRollNo <= 1) {
+        MessageBox(this, "You must roll your dice first!", "Pentolo", TMsgIcon::Information,
+                   TMsgButtons::Ok);
+        return;
+    }
+    const int c = Sender->Tag();
+    FScores[c] = FPotential[c];
+    FUsed[c] = true;
+    DrawSheet(FPotential, 1);
+    Sender->setEnabled(false);
+    NextTurn();
+}
+
+void TfrmMain::btnQuitClick() {
+    if (FPlaying && MessageBox(this, "Really quit?", "Please confirm", TMsgIcon::Question,
+                               TMsgButtons::YesNo) != TModalResult::Yes)
+        return;
+    SaveTopTen(FTopTenFile);
+    QCoreApplication::exit(0);
+}
+
+void TfrmMain::FormActivate() {
+    if (FPlaying) {
+        if (btnRoll->isEnabled() && btnRoll->isVisible()) btnRoll->setFocus();
+    } else {
+        btnNewGame->setFocus();
+    }
+}
+
+// --- Side windows ------------------------------------------------------------
+
+void TfrmMain::btnAboutClick() {
+    frmAbout->exec();
+}
+
+void TfrmMain::btnTop10Click() {
+    frmTop10->exec();
+}
+
+void TfrmMain::HowPlayBtnClick() {
+    ScoreFrm->show();
+    ScoreFrm->raise();
+    ScoreFrm->activateWindow();
+}
+
+// --- Stealth mode ------------------------------------------------------------
+
+void TfrmMain::btnBossClick() {
+    static const QIcon calculator = [] {
+        QIcon icon;
+        icon.addPixmap(Picture("calc32.xpm"));
+        icon.addPixmap(Picture("calc16.xpm"));
+        return icon;
+    }();
+    BossOn(this, "Calculator", calculator);
+    showMinimized();
+    // Without a window manager nothing iconifies the window: it is hidden
+    // instead, and comes back the same way a minimised one does.
+    QTimer::singleShot(200, this, [this] {
+        if (BossActive() && (windowState() & Qt::WindowMinimized) && windowHandle() &&
+            windowHandle()->isExposed())
+            hide();
+    });
+}
+
+void TfrmMain::FormResize() {
+    if (!(windowState() & Qt::WindowMinimized) && BossActive()) BossOff();
+}
+
+// --- The score sheet ---------------------------------------------------------
+
+void TfrmMain::PaintBox1Paint() {
+    TCanvas& canvas = PaintBox1->Canvas();
+    const int W = PaintBox1->width();
+    const int H = PaintBox1->height();
+    canvas.Brush.Color = Qt::white;
+    canvas.Pen.Color = Blue;
+    canvas.Rectangle(0, 0, W, H);
+    canvas.MoveTo(W / 2, 0);
+    canvas.LineTo(W / 2, H);
+    for (int i = 1; i <= 6; ++i) {
+        const int y = i * ((H - 2) / 7);
+        canvas.MoveTo(0, y);
+        canvas.LineTo(W, y);
+    }
+    DrawSheet(FScores, 1);
+}
+
+void TfrmMain::DrawCell(int32_t Cell, const QString& Text, const QColor& Colour) {
+    TCanvas& canvas = PaintBox1->Canvas();
+    const auto box = CellBox(Cell, static_cast<uint16_t>(PaintBox1->width()),
+                             static_cast<uint16_t>(PaintBox1->height()));
+    canvas.Pen.Color = Qt::white;
+    canvas.Brush.Color = Qt::white;
+    canvas.Rectangle(box.X, box.Y, box.X + box.W, box.Y + box.H);
+    canvas.Font = PaintBox1->font();
+    const int x = box.X + box.W - canvas.TextWidth(Text) - 4;
+    const int y = box.Y + (box.H - canvas.TextHeight(Text)) / 2 + 2;
+    canvas.FontColor = Colour;
+    canvas.TextOut(x, y, Text);
+}
+
+void TfrmMain::DrawSheet(TScoreArray Values, uint16_t Mode) {
+    for (int k = 1; k <= CategoryCount; ++k) {
+        const int cell = k <= UpperCount ? k - 1 : k;
+        if (FUsed[k]) {
+            DrawCell(cell, QString::number(Values[k]), Qt::black);
+        } else {
+            if (Mode == 0)
+                DrawCell(cell, QString::number(Values[k]), Grey);
+            else
+                DrawCell(cell, QString(), Qt::white);
+            Values[k] = -1;
+        }
+    }
+    CalcTotals(Values, FTotals);
+
+    int upper = 0;
+    for (int c = 1; c <= UpperCount; ++c)
+        if (FUsed[c]) ++upper;
+    if (upper == UpperCount) {
+        lblBonus->setText("Bonus");
+        DrawCell(6, QString::number(FTotals.Bonus), Qt::black);
+    } else if (upper > 0) {
+        QString t = QString::number(FTotals.UpperMargin);
+        if (FTotals.UpperMargin > 0) t.prepend(QLatin1Char('+'));
+        DrawCell(6, t, FTotals.UpperMargin >= 0 ? Green : Red);
+    }
+    lblPoints->setText(QString::number(FTotals.Total));
+    lblRating->setText(QString::number(FTotals.Rating) + QLatin1Char('%'));
+}

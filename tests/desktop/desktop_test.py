@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""The real program on a real X server with a window manager, driven with
+xdotool and read with xprop and xwininfo, as a player's desktop would."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+EXE = sys.argv[1]
+failures = []
+passes = []
+
+
+def run(*args, check=True):
+    r = subprocess.run(args, capture_output=True, text=True, timeout=20)
+    if check and r.returncode != 0:
+        raise RuntimeError(f"{args}: {r.returncode} {r.stderr.strip()}")
+    return r.stdout
+
+
+def wait_for(what, predicate, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def check(name, condition, detail=""):
+    print(("ok   " if condition else "FAIL ") + name + (f" ({detail})" if detail else ""))
+    (passes if condition else failures).append(name)
+
+
+def geometry(win):
+    out = run("xwininfo", "-id", win)
+    g = {k: int(re.search(rf"{k}:\s+(-?\d+)", out).group(1))
+         for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    return g["Absolute upper-left X"], g["Absolute upper-left Y"], g["Width"], g["Height"]
+
+
+def wm_state(win):
+    m = re.search(r"window state: (\w+)", run("xprop", "-id", win, "WM_STATE", check=False))
+    return m.group(1) if m else None
+
+
+def wm_name(win):
+    m = re.search(r'WM_NAME\(\w+\) = (?:"(.*)")?$', run("xprop", "-id", win, "WM_NAME", check=False),
+                  re.M)
+    return (m.group(1) or "") if m else None
+
+
+def pixel(x, y):
+    return run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "+repage", "txt:-").splitlines()[-1]
+
+
+def net_state(win):
+    return run("xprop", "-id", win, "_NET_WM_STATE", check=False)
+
+
+def find_window(proc):
+    def search():
+        out = run("xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), check=False)
+        ids = out.split()
+        return ids[0] if ids else None
+    return wait_for("the main window", search)
+
+
+def click(x, y, button=1):
+    run("xdotool", "mousemove", str(x), str(y))
+    time.sleep(0.1)
+    run("xdotool", "click", str(button))
+
+
+def drag(x, y, dx, dy, button=1):
+    run("xdotool", "mousemove", str(x), str(y))
+    time.sleep(0.1)
+    run("xdotool", "mousedown", str(button))
+    try:
+        for i in range(1, 11):
+            run("xdotool", "mousemove", str(x + dx * i // 10), str(y + dy * i // 10))
+            time.sleep(0.03)
+    finally:
+        run("xdotool", "mouseup", str(button))
+    time.sleep(0.3)
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="pentolo-desktop-")
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    env.pop("QT_QPA_PLATFORM", None)
+    exe = os.path.join(work, "pentolo")
+    shutil.copy(EXE, exe)
+    topten = os.path.join(work, "pentT10")
+    procs = []
+
+    def start():
+        p = subprocess.Popen([exe], env=env, cwd=work,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        procs.append(p)
+        return p
+
+    try:
+        first = start()
+        win = find_window(first)
+        x, y, w, h = geometry(win)
+        check("the window is 570 x 470", (w, h) == (570, 470), f"{w}x{h}")
+        sw, sh = map(int, re.search(r"dimensions:\s+(\d+)x(\d+)", run("xdpyinfo")).groups())
+        check("centred on the screen", (x, y) == ((sw - w) // 2, (sh - h) // 2), f"at {x},{y}")
+        shape = run("xwininfo", "-shape", "-id", win)
+        check("the window is shaped", "Window shape extents" in shape)
+        root = pixel(2, 2)
+        check("its corners show what lies behind",
+              pixel(x, y) == root and pixel(x + w - 1, y + h - 1) == root
+              and pixel(x + 285, y + 1) != root)
+
+        # A left drag on bare background (the title strip) moves the window.
+        drag(x + 300, y + 20, 40, 30)
+        nx, ny, _, _ = geometry(win)
+        check("a left drag on the background moves the window", (nx, ny) == (x + 40, y + 30),
+              f"from {x},{y} to {nx},{ny}")
+        x, y = nx, ny
+        drag(x + 300, y + 20, 40, 30, button=3)
+        check("a right drag does nothing", geometry(win)[:2] == (x, y))
+
+        # Neither resizing, maximising nor full screen changes its size.
+        run("xdotool", "windowsize", win, "800", "600", check=False)
+        time.sleep(0.3)
+        check("a resize request is refused", geometry(win)[2:] == (570, 470))
+        run("wmctrl", "-i", "-r", win, "-b", "add,maximized_vert,maximized_horz", check=False)
+        time.sleep(0.3)
+        check("maximising is refused", geometry(win)[2:] == (570, 470))
+        run("wmctrl", "-i", "-r", win, "-b", "add,fullscreen", check=False)
+        time.sleep(0.5)
+        check("full screen is refused",
+              geometry(win)[2:] == (570, 470) and "FULLSCREEN" not in net_state(win))
+
+        # A second start brings back a minimised first instance and ends.
+        run("xdotool", "windowminimize", win)
+        wait_for("the window to be iconic", lambda: wm_state(win) == "Iconic")
+        second = start()
+        code = second.wait(timeout=10)
+        check("a second start ends", code == 0, f"exit code {code}")
+        wait_for("the first instance to come back", lambda: wm_state(win) == "Normal")
+        check("the first instance is restored", wm_state(win) == "Normal")
+        check("the second start wrote nothing", not os.path.exists(topten))
+
+        # Boss: disguised and minimised; a second start undisguises it.
+        x, y, _, _ = geometry(win)
+        click(x + 431 + 49, y + 168 + 32)
+        wait_for("the disguise", lambda: wm_state(win) == "Iconic")
+        check("Boss disguises the caption", wm_name(win) == "Calculator", wm_name(win))
+        third = start()
+        third.wait(timeout=10)
+        wait_for("the restore after Boss", lambda: wm_state(win) == "Normal")
+        wait_for("the disguise to come off", lambda: wm_name(win) == "", timeout=5)
+        check("restoring takes the disguise off", wm_name(win) == "")
+
+        # Quit with no game in progress writes the list and ends the program.
+        x, y, _, _ = geometry(win)
+        click(x + 431 + 49, y + 128 + 16)
+        code = first.wait(timeout=10)
+        check("Quit ends the program", code == 0, f"exit code {code}")
+        check("Quit writes a 640-byte list beside the executable",
+              os.path.exists(topten) and os.path.getsize(topten) == 640)
+    except Exception as e:  # a step that could not run is a failure too
+        check(f"desktop run: {e}", False)
+    finally:
+        for p in procs:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+    print(f"desktop: {len(passes)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

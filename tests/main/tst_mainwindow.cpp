@@ -1,0 +1,527 @@
+// The main window under the offscreen platform: its controls, whole games
+// played through its handlers with a seeded generator, the sheet's pixels,
+// the hint handler and the window's shape.
+#include "components/PBJustOne.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Hints.h"
+#include "platform/PaintBox.h"
+#include "support/ModalWatch.h"
+#include "topten/Entertop.h"
+#include "topten/Top10.h"
+#include "topten/TopTool.h"
+#include "ui/About.h"
+#include "ui/Dice.h"
+#include "ui/Main.h"
+#include "ui/Score.h"
+#include "ui/Unit1.h"
+
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+
+namespace {
+
+uint32_t FixedTimeOfDay() {
+    return 12345678;
+}
+
+QColor Pixel(const QImage& img, int x, int y) {
+    return QColor(img.pixel(x, y));
+}
+
+// Whether any pixel of the box has the colour.
+bool AnyPixel(const QImage& img, QRect box, const QColor& c) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (Pixel(img, x, y) == c) return true;
+    return false;
+}
+
+// Cell c of the sheet as drawn: left, top, width and height.
+QRect Cell(int c) {
+    return QRect((c / 7) * 56 + 2, (c % 7) * 38 + 2, 52, 35);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    TfrmMain* M = nullptr;
+    QTemporaryDir Dir;
+
+    // Everything a state row of the game flow shows.
+    void CheckIdle() {
+        QVERIFY(!M->FPlaying);
+        QVERIFY(!M->btnRoll->isEnabled());
+        QVERIFY(M->lblBonus->isHidden());
+        for (int i = 1; i <= 5; ++i) {
+            QVERIFY(M->Dice[i]->isHidden());
+            QVERIFY(M->Label[i]->isHidden());
+            QCOMPARE(M->Dice[i]->Value(), uint16_t(0));
+            QVERIFY(!M->FDice[i].Held);
+            QCOMPARE(M->Label[i]->text(), QString());
+        }
+        for (int c = 1; c <= 13; ++c) QVERIFY(!M->BitBtn[c]->isEnabled());
+    }
+
+    void CheckTurnStart() {
+        QVERIFY(M->FPlaying);
+        QCOMPARE(M->FRollNo, 1);
+        QCOMPARE(M->btnRoll->text(), QString("Roll: 1"));
+        QVERIFY(M->btnRoll->isEnabled());
+        for (int i = 1; i <= 5; ++i) {
+            QVERIFY(M->Dice[i]->isHidden());
+            QCOMPARE(M->Dice[i]->Value(), uint16_t(0));
+            QVERIFY(!M->FDice[i].Held);
+        }
+        for (int c = 1; c <= 13; ++c) QCOMPARE(M->BitBtn[c]->isEnabled(), !M->FUsed[c]);
+        QVERIFY(M->lblBonus->isVisible());
+    }
+
+    // Plays one turn: throws `throws` times holding the first die after the
+    // first throw, then enters category c. Returns the value entered.
+    int PlayTurn(int c, int throws) {
+        for (int t = 1; t <= throws; ++t) {
+            M->btnRollClick();
+            if (t == 1) M->Dice1Click(M->Dice[1]);
+        }
+        const int expected = M->FPotential[c];
+        M->BitBtn1Click(M->BitBtn[c]);
+        return expected;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(Dir.isValid());
+        RandomClock = FixedTimeOfDay;
+        M = frmMain;
+        M->FTopTenFile = Dir.filePath("pentT10").toStdString();
+        M->show();
+        QVERIFY(QTest::qWaitForWindowExposed(M));
+    }
+
+    void controlsAreAtTheirPlaces() {
+        struct Row {
+            QWidget* w;
+            QRect geometry;
+            QString caption;
+            QString hint;
+        };
+        const QPoint panel = M->Panel1->ClientOrigin();
+        const Row rows[] = {
+            {M->PaintBox1, {160, 48, 113, 273}, {}, "Score sheet for the current game"},
+            {M->lblBonus, {72, 292, 57, 17}, "Bonus", {}},
+            {M->GroupBox1, {384, 328, 145, 65}, {}, {}},
+            {M->Label6, {8, 20, 45, 16}, "Points:", {}},
+            {M->Label7, {8, 42, 46, 16}, "Rating:", {}},
+            {M->lblPoints, {64, 20, 73, 16}, "0", "Your current score"},
+            {M->lblRating, {64, 42, 73, 16}, "0%", "Rating relative to the best possible score"},
+            {M->btnNewGame, {431, 48, 98, 33}, "&Start", "Start a new game"},
+            {M->btnTop10, {431, 88, 98, 33}, "&Top ten", "Show the top scores list"},
+            {M->btnQuit, {431, 128, 98, 33}, "&Quit", "Back to work..."},
+            {M->btnBoss,
+             {431, 168, 98, 65},
+             "&Boss",
+             "Push if boss is coming... (enables stealth mode)"},
+            {M->HowPlayBtn, {432, 248, 97, 33}, "How to Play", {}},
+            {M->btnAbout, {431, 288, 98, 33}, "&About", "About \"Pentolo\""},
+            {M->btnRoll, {55, 336, 58, 57}, "&Roll", "Rolls the dice"},
+            {M->Panel1, {120, 336, 257, 57}, {}, {}},
+            {M->Image1, {18, 283, 32, 32}, {}, {}},
+        };
+        for (const auto& r : rows) {
+            QCOMPARE(r.w->geometry(), r.geometry);
+            if (auto* b = qobject_cast<QAbstractButton*>(r.w)) QCOMPARE(b->text(), r.caption);
+            if (auto* l = qobject_cast<QLabel*>(r.w); l && l != M->Image1)
+                QCOMPARE(l->text(), r.caption);
+            QCOMPARE(Hint(r.w), r.hint);
+        }
+        for (int k = 1; k <= 13; ++k) {
+            const QRect g = k <= 6 ? QRect(56, 48 + 40 * (k - 1), 98, 33)
+                                   : QRect(281, 48 + 40 * (k - 7), 96, 33);
+            QCOMPARE(M->BitBtn[k]->geometry(), g);
+            QCOMPARE(M->BitBtn[k]->text(), QString(Categories[k].Caption));
+            QCOMPARE(Hint(M->BitBtn[k]), QString(Categories[k].Hint));
+            QCOMPARE(M->BitBtn[k]->Layout(),
+                     k <= 6 ? TButtonLayout::GlyphLeft : TButtonLayout::GlyphRight);
+            QCOMPARE(M->BitBtn[k]->Tag(), k);
+        }
+        const int diceLeft[] = {16, 64, 112, 159, 207}, labelLeft[] = {16, 64, 112, 160, 208};
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(M->Dice[i]->geometry(),
+                     QRect(panel + QPoint(diceLeft[i - 1], 5), QSize(32, 32)));
+            QCOMPARE(M->Label[i]->geometry(),
+                     QRect(panel + QPoint(labelLeft[i - 1], 38), QSize(33, 17)));
+            QCOMPARE(M->Dice[i]->Tag(), i);
+            QCOMPARE(Hint(M->Dice[i]), QString("Click to toggle \"hold\" mode"));
+        }
+        QVERIFY(M->Image1->isHidden());
+        QCOMPARE(M->size(), QSize(570, 470));
+        QCOMPARE(M->btnRoll->Layout(), TButtonLayout::GlyphTop);
+        QCOMPARE(M->btnBoss->Margin(), -1);
+        QCOMPARE(M->btnNewGame->Margin(), 4);
+        QCOMPARE(M->Panel1->Color(), QColor(0, 128, 0));
+        QVERIFY(M->Panel1->ClientEdge());
+        QCOMPARE(QFontInfo(M->PaintBox1->font()).pixelSize(), 27);
+    }
+
+    void tabOrderFollowsTheDesign() {
+        QList<QWidget*> expected;
+        for (int k = 1; k <= 13; ++k) expected << M->BitBtn[k];
+        expected << M->btnAbout << M->btnBoss << M->btnRoll << M->btnTop10 << M->btnNewGame
+                 << M->btnQuit << M->HowPlayBtn;
+        QList<QWidget*> seen;
+        QWidget* w = M->BitBtn[1];
+        do {
+            if (expected.contains(w) && !seen.contains(w)) seen << w;
+            w = w->nextInFocusChain();
+        } while (w != M->BitBtn[1]);
+        QCOMPARE(seen, expected);
+    }
+
+    void windowIsRounded() {
+        const QRegion shape = M->mask();
+        const QPoint outside[] = {{0, 0}, {569, 0}, {0, 469}, {569, 469}, {2, 2}};
+        const QPoint inside[] = {{20, 20}, {285, 0}, {0, 235}, {569, 235}, {285, 469}, {549, 449}};
+        for (auto p : outside)
+            QVERIFY2(!shape.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+        for (auto p : inside)
+            QVERIFY2(shape.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+        // Left and right, top and bottom mirror each other.
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool in = shape.contains(QPoint(x, y));
+                QCOMPARE(shape.contains(QPoint(569 - x, y)), in);
+                QCOMPARE(shape.contains(QPoint(x, 469 - y)), in);
+            }
+    }
+
+    void idleBeforeTheFirstGame() {
+        CheckIdle();
+        QCOMPARE(M->FRollNo, 0);
+        QCOMPARE(M->btnRoll->text(), QString("&Roll"));
+        for (int c = 1; c <= 13; ++c) {
+            QCOMPARE(M->FScores[c], -1);
+            QVERIFY(!M->FUsed[c]);
+        }
+        QCOMPARE(M->lblPoints->text(), QString("0"));
+        QCOMPARE(M->lblRating->text(), QString("0%"));
+        const QImage sheet = M->PaintBox1->grab().toImage();
+        for (int c = 0; c < 14; ++c)
+            QVERIFY(!AnyPixel(sheet, Cell(c), Qt::black) && !AnyPixel(sheet, Cell(c), Qt::gray));
+    }
+
+    void hintsGoThroughTheHandler() {
+        QString text = Categories[10].Hint;
+        bool canShow = true;
+        THintInfo info{1000, Qt::yellow, nullptr, {}};
+        M->AppShowHint(text, canShow, info);
+        QCOMPARE(text,
+                 QString("Score: 30\r\nMust have a small straight (i.e. four dice in a row)"));
+        QVERIFY(canShow);
+        QCOMPARE(info.HintMaxWidth, 160);
+        QCOMPARE(info.HintColor, QColor(0, 255, 0));
+
+        // A real tip of a category button: lime, at most 160 pixels wide.
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), M->BitBtn[10]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(M->BitBtn[10], &help);
+        QWidget* tip = CurrentHintWindow();
+        QVERIFY(tip && tip->isVisible());
+        QVERIFY(tip->width() <= 160);
+        QCOMPARE(tip->palette().color(QPalette::Window), QColor(0, 255, 0));
+        tip->hide();
+
+        // The dice keep their hint but never show it.
+        QHelpEvent onDie(QEvent::ToolTip, QPoint(5, 5), M->Dice[1]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(M->Dice[1], &onDie);
+        QVERIFY(!CurrentHintWindow() || !CurrentHintWindow()->isVisible());
+    }
+
+    void categoryBeforeTheFirstThrowIsRefused() {
+        M->btnNewGameClick();
+        CheckTurnStart();
+        QString text, caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        TModalWatch watch([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            text = box->text(), caption = box->windowTitle(), icon = box->icon();
+            box->accept();
+        });
+        M->BitBtn1Click(M->BitBtn[12]);
+        QVERIFY(watch.Acted());
+        QCOMPARE(text, QString("You must roll your dice first!"));
+        QCOMPARE(caption, QString("Pentolo"));
+        QCOMPARE(icon, QMessageBox::Information);
+        QVERIFY(!M->FUsed[12]);
+        CheckTurnStart();
+    }
+
+    void throwsHoldsAndCaptions() {
+        M->btnNewGameClick();
+        const uint16_t seed = M->FSeed;
+        QCOMPARE(seed, uint16_t(FixedTimeOfDay() & 0xFFFF));
+
+        M->btnRollClick();
+        QCOMPARE(M->btnRoll->text(), QString("Roll: 2"));
+        for (int i = 1; i <= 5; ++i) {
+            QVERIFY(!M->Dice[i]->isHidden());
+            QVERIFY(M->Dice[i]->Value() >= 1 && M->Dice[i]->Value() <= 6);
+        }
+        uint16_t first[6];
+        for (int i = 1; i <= 5; ++i) first[i] = M->Dice[i]->Value();
+
+        // Every die held: nothing changes, yet the throw counts.
+        for (int i = 1; i <= 5; ++i) M->Dice1Click(M->Dice[i]);
+        for (int i = 1; i <= 5; ++i) QCOMPARE(M->Label[i]->text(), QString("Hold"));
+        M->btnRollClick();
+        for (int i = 1; i <= 5; ++i) QCOMPARE(M->Dice[i]->Value(), first[i]);
+        QCOMPARE(M->btnRoll->text(), QString("Roll: 3"));
+        M->btnRollClick();
+        QVERIFY(!M->btnRoll->isEnabled());
+        QCOMPARE(M->btnRoll->text(), QString("Roll: 3"));
+        QCOMPARE(M->FRollNo, 4);
+        // Holds still toggle after the third throw.
+        M->Dice1Click(M->Dice[2]);
+        QCOMPARE(M->Label[2]->text(), QString());
+
+        // The same start time gives the same throws.
+        M->btnNewGameClick();
+        QCOMPARE(M->FSeed, seed);
+        M->btnRollClick();
+        for (int i = 1; i <= 5; ++i) QCOMPARE(M->Dice[i]->Value(), first[i]);
+    }
+
+    void sheetShowsPotentialsScoresAndTheUpperMargin() {
+        M->btnNewGameClick();
+        QImage sheet = M->PaintBox1->grab().toImage();
+        const QColor blue(0, 0, 255);
+        for (int y : {38, 76, 114, 152, 190, 228}) {
+            QCOMPARE(Pixel(sheet, 10, y), blue);
+            QCOMPARE(Pixel(sheet, 100, y), blue);
+        }
+        QCOMPARE(Pixel(sheet, 56, 5), blue);
+        QCOMPARE(Pixel(sheet, 0, 100), blue);
+        QCOMPARE(Pixel(sheet, 112, 100), blue);
+        QCOMPARE(Pixel(sheet, 100, 272), blue);
+
+        M->btnRollClick();
+        sheet = M->PaintBox1->Surface();
+        const QColor grey(128, 128, 128);
+        for (int c : {0, 5, 7, 13})
+            QVERIFY2(AnyPixel(sheet, Cell(c), grey), qPrintable(QString::number(c)));
+        QVERIFY(!AnyPixel(sheet, Cell(6), grey)); // no upper category entered yet
+
+        // Enter Three: black score, the open cells blank, the margin in cell 6.
+        const int three = M->FPotential[3];
+        M->BitBtn1Click(M->BitBtn[3]);
+        sheet = M->PaintBox1->Surface();
+        QVERIFY(AnyPixel(sheet, Cell(2), Qt::black));
+        for (int c : {0, 1, 3, 4, 5, 7, 8, 13}) {
+            QVERIFY(!AnyPixel(sheet, Cell(c), grey) && !AnyPixel(sheet, Cell(c), Qt::black));
+        }
+        const QColor marginColour = three >= 9 ? QColor(0, 128, 0) : QColor(255, 0, 0);
+        QVERIFY(AnyPixel(sheet, Cell(6), marginColour));
+        QCOMPARE(M->lblPoints->text(), QString::number(three));
+        QCOMPARE(M->FTotals.UpperMargin, three - 9);
+        // The grid survives the text boxes.
+        QCOMPARE(Pixel(sheet, 30, 114), blue);
+        QCOMPARE(Pixel(sheet, 30, 76), blue);
+
+        // A repaint by the window system shows the entered scores only.
+        M->btnRollClick();
+        sheet = M->PaintBox1->grab().toImage();
+        QVERIFY(!AnyPixel(sheet, Cell(0), grey));
+        QVERIFY(AnyPixel(sheet, Cell(2), Qt::black));
+    }
+
+    void bonusCell() {
+        // Sheets set directly: margin +2 and 0 (green), -3 (red), all six at par.
+        M->btnNewGameClick();
+        M->FUsed[3] = true;
+        QImage s;
+        for (int three : {11, 9}) {
+            M->FScores[3] = three;
+            M->DrawSheet(M->FScores, 1);
+            s = M->PaintBox1->Surface();
+            QVERIFY(AnyPixel(s, Cell(6), QColor(0, 128, 0)));
+            QVERIFY(!AnyPixel(s, Cell(6), QColor(255, 0, 0)));
+        }
+        QCOMPARE(M->lblBonus->text(), QString("Average"));
+        M->FScores[3] = 6;
+        M->DrawSheet(M->FScores, 1);
+        s = M->PaintBox1->Surface();
+        QVERIFY(AnyPixel(s, Cell(6), QColor(255, 0, 0)));
+        for (int c = 1; c <= 6; ++c) M->FUsed[c] = true, M->FScores[c] = 3 * c;
+        M->DrawSheet(M->FScores, 1);
+        s = M->PaintBox1->Surface();
+        QCOMPARE(M->lblBonus->text(), QString("Bonus"));
+        QVERIFY(AnyPixel(s, Cell(6), Qt::black));
+        QVERIFY(!AnyPixel(s, Cell(6), QColor(0, 128, 0)));
+        QCOMPARE(M->FTotals.Bonus, uint16_t(35));
+        QCOMPARE(M->lblPoints->text(), QString("98"));
+        QCOMPARE(M->lblRating->text(), QString("70%"));
+        // DrawSheet works on a copy: the caller's array keeps its values.
+        TScoreArray values = M->FScores;
+        values[13] = 7;
+        M->FUsed[13] = false;
+        M->DrawSheet(values, 0);
+        QCOMPARE(values[13], 7);
+    }
+
+    void wholeGameThenRegistration() {
+        TopTen = TTopTen{};
+        M->btnNewGameClick();
+        int sum = 0;
+        const int order[] = {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+        for (int n = 0; n < 12; ++n) {
+            sum += PlayTurn(order[n], 1 + n % 3);
+            CheckTurnStart();
+            QCOMPARE(M->BitBtn[order[n]]->isEnabled(), false);
+        }
+        // The thirteenth entry ends the game and hands it to the registration.
+        bool registrationShown = false, listShown = false;
+        QString rank, score;
+        TModalWatch registration([&](QWidget* w) {
+            registrationShown = w == frmEnterTop;
+            rank = frmEnterTop->lblRank->text();
+            score = frmEnterTop->lblScore->text();
+            CheckIdle();
+            frmEnterTop->edtName->setText("Ann");
+            frmEnterTop->BitBtn1->click();
+        });
+        TModalWatch list(
+            [&](QWidget* w) {
+                listShown = w == frmTop10;
+                frmTop10->BitBtn1->click();
+            },
+            frmEnterTop);
+        sum += PlayTurn(1, 3);
+        QVERIFY(registrationShown);
+        QVERIFY(listShown);
+        CheckIdle();
+        int upper = 0;
+        for (int c = 1; c <= 6; ++c) upper += M->FScores[c];
+        const int total = sum + (upper >= 63 ? 35 : 0);
+        QCOMPARE(int(M->FTotals.Total), total);
+        QCOMPARE(M->lblPoints->text(), QString::number(total));
+        QCOMPARE(score, QString::number(total));
+        QCOMPARE(rank, QString("1"));
+        QCOMPARE(EntryName(TopTen[1]), std::string("Ann"));
+        QCOMPARE(TopTen[1].Score, uint16_t(total));
+        QCOMPARE(TopTen[1].Seed, M->FSeed);
+        // The finished game stays on show until the next Start.
+        QCOMPARE(M->FSeed, uint16_t(FixedTimeOfDay() & 0xFFFF));
+        QVERIFY(M->FUsed[1] && M->FUsed[13]);
+    }
+
+    void cancelledRegistrationShowsNoList() {
+        TopTen = TTopTen{};
+        M->btnNewGameClick();
+        for (int c = 1; c <= 12; ++c) PlayTurn(c, 1);
+        bool listShown = false;
+        TModalWatch registration([&](QWidget* w) {
+            QCOMPARE(w, static_cast<QWidget*>(frmEnterTop));
+            frmEnterTop->reject();
+        });
+        TModalWatch list([&](QWidget*) { listShown = true; }, frmEnterTop);
+        PlayTurn(13, 1);
+        QVERIFY(registration.Acted());
+        QTest::qWait(100);
+        QVERIFY(!listShown);
+        QCOMPARE(EntryName(TopTen[1]), std::string());
+    }
+
+    void gameThatDoesNotRankOpensNothing() {
+        TopTen = TTopTen{};
+        for (int p = 1; p <= 10; ++p) TopTen[p].Score = 1000;
+        M->btnNewGameClick();
+        for (int c = 1; c <= 12; ++c) PlayTurn(c, 1);
+        TModalWatch none([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        PlayTurn(13, 1);
+        QVERIFY(!none.Acted());
+        CheckIdle();
+    }
+
+    void startDuringAGameAbandonsIt() {
+        M->btnNewGameClick();
+        PlayTurn(5, 2);
+        M->btnRollClick();
+        M->btnNewGameClick();
+        CheckTurnStart();
+        for (int c = 1; c <= 13; ++c) QVERIFY(!M->FUsed[c]);
+        QCOMPARE(M->lblPoints->text(), QString("0"));
+        QCOMPARE(M->lblRating->text(), QString("0%"));
+    }
+
+    void quitAsksOnlyDuringAGame() {
+        const QString file = Dir.filePath("pentT10");
+        QFile::remove(file);
+        M->btnNewGameClick();
+        QString text, caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        TModalWatch no([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            text = box->text(), caption = box->windowTitle(), icon = box->icon();
+            box->button(QMessageBox::No)->click();
+        });
+        M->btnQuitClick();
+        QVERIFY(no.Acted());
+        QCOMPARE(text, QString("Really quit?"));
+        QCOMPARE(caption, QString("Please confirm"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QVERIFY(M->FPlaying);
+        QVERIFY(!QFile::exists(file));
+
+        // No game in progress: no question, the list is written.
+        M->ResetBoard();
+        TModalWatch none([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        M->btnQuitClick();
+        QVERIFY(!none.Acted());
+        QCOMPARE(QFileInfo(file).size(), qint64(640));
+    }
+
+    void activationFocus() {
+        M->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(M));
+        M->ResetBoard();
+        M->FormActivate();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->btnNewGame));
+        M->btnNewGameClick();
+        M->btnNewGame->setFocus();
+        M->FormActivate();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->btnRoll));
+        for (int t = 0; t < 3; ++t) M->btnRollClick();
+        M->btnAbout->setFocus();
+        M->FormActivate(); // Roll is disabled: the focus stays
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->btnAbout));
+    }
+};
+
+int main(int argc, char** argv) {
+    // Keep the single-instance guard away from a real session's.
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QApplication::setApplicationName("Pentolo");
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    frmMain = new TfrmMain;
+    frmAbout = new TfrmAbout;
+    frmEnterTop = new TfrmEnterTop;
+    frmTop10 = new TfrmTop10;
+    ScoreFrm = new TScoreFrm;
+    Form1 = new TForm1;
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
