@@ -212,7 +212,9 @@ void TfrmMain::CreateControls() {
 }
 
 void TfrmMain::FormCreate() {
-    // The window takes the size of its background and the rounded shape.
+    // The window takes the size of its background, keeps it, and gets the
+    // rounded shape.
+    resize(bg1->width(), bg1->height());
     new TFixedSizeGuard(this, [this] { FormResize(); });
     SetWindowRgn(this, RoundRectRegion(0, 0, bg1->width(), bg1->height(), 40, 40));
 
