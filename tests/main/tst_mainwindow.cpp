@@ -489,6 +489,25 @@ private slots:
         QCOMPARE(QFileInfo(file).size(), qint64(640));
     }
 
+    void keyboardPlaysTheGame() {
+        M->ResetBoard();
+        M->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(M));
+        M->btnNewGame->setFocus();
+        // A plain access key on a focused button, as on the old desktop.
+        QTest::keyClick(M->btnNewGame, Qt::Key_S);
+        QVERIFY(M->FPlaying);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->btnRoll));
+        // Roll has no access key while it counts throws; Enter clicks it.
+        QTest::keyClick(M->btnRoll, Qt::Key_R);
+        QCOMPARE(M->FRollNo, 1);
+        QTest::keyClick(M->btnRoll, Qt::Key_Return);
+        QCOMPARE(M->FRollNo, 2);
+        M->BitBtn[13]->setFocus();
+        QTest::keyClick(M->BitBtn[13], Qt::Key_Return);
+        QVERIFY(M->FUsed[13]);
+    }
+
     void activationFocus() {
         M->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(M));
