@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 TTopTen TopTen{};
 void (*SaveTopTenBeforeRename)() = nullptr;
@@ -62,6 +65,44 @@ std::string SaveTarget(const std::string& Path) {
     return target;
 }
 
+// The folder of a path, with its slash, and the name in it.
+std::pair<std::string, std::string> SplitPath(const std::string& Path) {
+    const auto slash = Path.rfind('/');
+    if (slash == std::string::npos) return {".", Path};
+    return {Path.substr(0, slash + 1), Path.substr(slash + 1)};
+}
+
+// A save killed between creating its new file and renaming it leaves that
+// file behind: the list's name, a dot and six letters or digits. Such a file
+// is removed once it is old enough that no save can still be writing it, and
+// only if it is a plain file of ours no larger than a list.
+constexpr time_t StaleAfterSeconds = 60;
+
+bool IsTemporaryName(std::string_view Name, std::string_view Base) {
+    if (Name.size() != Base.size() + 7 || Name.substr(0, Base.size()) != Base ||
+        Name[Base.size()] != '.')
+        return false;
+    return std::all_of(Name.begin() + Base.size() + 1, Name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+void RemoveStaleTemporaries(const std::string& Target) {
+    const auto [dir, base] = SplitPath(Target);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+        if (!IsTemporaryName(e->d_name, base)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size <= TopTenFileSize &&
+            now - st.st_mtime >= StaleAfterSeconds)
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
 // A file without any write permission bit counts as read-only even for root,
 // as the old read-only attribute bound every user.
 bool ReadOnly(const struct stat& st) {
@@ -105,11 +146,12 @@ void TopTenFromBytes(const uint8_t (&Bytes)[TopTenFileSize], TTopTen& Table) {
 
 void LoadTopTen(const std::string& Path) {
     // Opened for reading and writing: a file that could not be saved back
-    // (read-only, a directory) is not loaded either.
+    // (read-only, a directory) is not loaded either. Only a plain file: a
+    // pipe would never end the read.
     const int fd = ::open(FilePath(Path).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || ReadOnly(st)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ReadOnly(st)) {
         ::close(fd);
         return;
     }
@@ -133,6 +175,8 @@ void SaveTopTen(const std::string& Path) {
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
+    // A loop of links or a path through a file cannot be written either.
+    if (!exists && errno != ENOENT) return;
     if (exists) {
         // What could not be opened for writing is left as it is.
         if (!S_ISREG(st.st_mode) || ReadOnly(st) || ::access(target.c_str(), W_OK) != 0) return;
@@ -157,13 +201,12 @@ void SaveTopTen(const std::string& Path) {
         return;
     }
     // Make the rename itself durable.
-    const auto slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dfd = ::open(SplitPath(target).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    RemoveStaleTemporaries(target);
 }
 
 uint16_t TopTenRank(uint16_t Score) {
