@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev libgtest-dev googletest
+    # the fuzz targets: clang and its runtimes (libFuzzer, the sanitizers)
+    clang libclang-rt-14-dev
     # the font substitutes for the families the windows name
     fontconfig fonts-dancingscript fonts-liberation2 fonts-wine fonts-lobster
     # the real-desktop tests: X server, window manager and the tools that drive and read them

@@ -1,9 +1,33 @@
 #!/usr/bin/env bash
-# Builds everything (Debug) and runs every test under ctest.
+# Builds everything and runs every test under ctest, twice: in the Debug build
+# and in the Debug build under AddressSanitizer and UndefinedBehaviorSanitizer
+# (preset "asan"), where a sanitizer report from any process fails the run.
+# Then runs each fuzz target for a minute (fuzz/fuzz.sh). Arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+
 [ -f build/debug/build.ninja ] || cmake --preset debug >/dev/null
 cmake --build --preset debug
 ctest --preset debug -j2 "$@"
+
+# The asan test preset sends AddressSanitizer and LeakSanitizer reports here,
+# one file per process, so that a report from a process a test started and did
+# not watch counts too. UndefinedBehaviorSanitizer reports go to the output
+# and end their process.
+[ -f build/asan/build.ninja ] || cmake --preset asan >/dev/null
+cmake --build --preset asan
+reports=build/asan/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+status=0
+ctest --preset asan -j2 "$@" || status=$?
+if compgen -G "$reports/*" >/dev/null; then
+    echo "Sanitizer reports:" >&2
+    cat "$reports"/* >&2
+    status=1
+fi
+[ "$status" -eq 0 ] || exit "$status"
+
+bash fuzz/fuzz.sh 60

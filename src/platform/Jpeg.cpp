@@ -38,14 +38,16 @@ bool Decode(const unsigned char* bytes, unsigned long size, QImage* image) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, size);
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRX; // QImage::Format_RGB32 on little-endian
-    jpeg_start_decompress(&info);
-    // Refuse absurd dimensions before allocating for them.
-    if (info.output_width == 0 || info.output_height == 0 || info.output_width > 8192 ||
-        info.output_height > 8192) {
+    // Refuse absurd dimensions before allocating for them: starting the
+    // decompression already allocates by the size in the header (about 1 GB
+    // for a progressive picture that claims 60000 x 60000 in a few hundred bytes).
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > 8192 ||
+        info.image_height > 8192) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    info.out_color_space = JCS_EXT_BGRX; // QImage::Format_RGB32 on little-endian
+    jpeg_start_decompress(&info);
     *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                     QImage::Format_RGB32);
     if (image->isNull()) {
