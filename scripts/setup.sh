@@ -11,6 +11,8 @@ packages=(
     fontconfig fonts-dancingscript fonts-liberation2 fonts-wine fonts-lobster
     # the real-desktop tests: X server, window manager and the tools that drive and read them
     xvfb openbox xdotool x11-utils wmctrl imagemagick python3
+    # the leak check of whole games
+    valgrind
 )
 
 missing=()
