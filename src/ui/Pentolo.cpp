@@ -2,13 +2,8 @@
 // the message loop. The program reads no command line: not even Qt is
 // handed the arguments.
 #include "components/PBJustOne.h"
-#include "platform/Fonts.h"
-#include "topten/Entertop.h"
-#include "topten/Top10.h"
-#include "ui/About.h"
 #include "ui/Main.h"
-#include "ui/Score.h"
-#include "ui/Unit1.h"
+#include "ui/Startup.h"
 
 #include <QApplication>
 
@@ -18,25 +13,13 @@ int main() {
     int count = 1;
     QApplication::setApplicationName("Pentolo");
     QApplication app(count, args);
-    InstallFontSubstitutes();
-
-    frmMain = new TfrmMain;
-    frmAbout = new TfrmAbout;
-    frmEnterTop = new TfrmEnterTop;
-    frmTop10 = new TfrmTop10;
-    ScoreFrm = new TScoreFrm;
-    Form1 = new TForm1;
+    CreateWindows();
 
     // A second instance has handed over to the first one and ends as soon
     // as the loop starts, without showing anything.
     if (!frmMain->PBJustOne1->IsSecondInstance()) frmMain->show();
     const int result = app.exec();
 
-    delete Form1;
-    delete ScoreFrm;
-    delete frmTop10;
-    delete frmEnterTop;
-    delete frmAbout;
-    delete frmMain;
+    FreeWindows();
     return result;
 }

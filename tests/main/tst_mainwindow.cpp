@@ -15,6 +15,7 @@
 #include "ui/Dice.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
+#include "ui/Startup.h"
 #include "ui/Unit1.h"
 
 #include <QGroupBox>
@@ -532,13 +533,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
-    frmMain = new TfrmMain;
-    frmAbout = new TfrmAbout;
-    frmEnterTop = new TfrmEnterTop;
-    frmTop10 = new TfrmTop10;
-    ScoreFrm = new TScoreFrm;
-    Form1 = new TForm1;
+    CreateWindows();
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

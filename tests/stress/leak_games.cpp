@@ -17,6 +17,7 @@
 #include "ui/BossTool.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
+#include "ui/Startup.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -141,14 +142,8 @@ int main(int argc, char** argv) {
 
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
     RandomClock = NextClock;
-    frmMain = new TfrmMain;
-    frmAbout = new TfrmAbout;
-    frmEnterTop = new TfrmEnterTop;
-    frmTop10 = new TfrmTop10;
-    ScoreFrm = new TScoreFrm;
-    Form1 = new TForm1;
+    CreateWindows();
     frmMain->FTopTenFile = files.filePath(QStringLiteral("pentT10")).toStdString();
     frmMain->show();
 
@@ -165,12 +160,7 @@ int main(int argc, char** argv) {
     });
     const int result = app.exec();
 
-    delete Form1;
-    delete ScoreFrm;
-    delete frmTop10;
-    delete frmEnterTop;
-    delete frmAbout;
-    delete frmMain;
+    FreeWindows();
     if (afterLast > afterFirst) Fail("the windows hold more objects after more games");
     if (!QFile::exists(files.filePath(QStringLiteral("pentT10")))) Fail("Quit saved no list");
     return result != 0 || Failed ? 1 : 0;
