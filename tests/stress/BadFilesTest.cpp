@@ -2,6 +2,7 @@
 // must give no crash and no hang, no text read past its field, the list that
 // the rules say (the file's first 640 bytes, or the table as it was), and a
 // save that either writes exactly the table or leaves everything as it was.
+#include "support/TopTenFiles.h"
 #include "topten/TopTool.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-using TBytes = std::vector<uint8_t>;
-
-TBytes TableBytes() {
-    uint8_t raw[TopTenFileSize];
-    TopTenToBytes(TopTen, raw);
-    return {raw, raw + TopTenFileSize};
-}
-
-TBytes ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void WriteFile(const fs::path& p, const TBytes& data) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-}
 
 TBytes Pattern(std::size_t size, uint8_t salt) {
     TBytes d(size);

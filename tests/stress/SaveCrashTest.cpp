@@ -2,6 +2,7 @@
 // new file and renaming it, and at random points. The file beside it must
 // always be one whole list, the old or the new one, and what a killed save
 // leaves behind must neither break the next load and save nor stay forever.
+#include "support/TopTenFiles.h"
 #include "topten/TopTool.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TBytes = std::vector<uint8_t>;
-
 constexpr int Rounds = 200;
 // Each loop stops early rather than run for long on a slow machine.
 constexpr auto LoopBudget = std::chrono::seconds(60);
@@ -50,22 +49,6 @@ void SetTable(const TBytes& b) {
     uint8_t raw[TopTenFileSize];
     std::copy(b.begin(), b.end(), raw);
     TopTenFromBytes(raw, TopTen);
-}
-
-TBytes TableBytes() {
-    uint8_t raw[TopTenFileSize];
-    TopTenToBytes(TopTen, raw);
-    return {raw, raw + TopTenFileSize};
-}
-
-TBytes ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void WriteFile(const fs::path& p, const TBytes& data) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 std::set<std::string> Names(const fs::path& dir) {

@@ -1,4 +1,5 @@
 #include "topten/TopTool.h"
+#include "support/TopTenFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<uint8_t> Bytes(const TTopTen& t) {
-    uint8_t b[TopTenFileSize];
-    TopTenToBytes(t, b);
-    return {b, b + TopTenFileSize};
-}
-
-std::vector<uint8_t> ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void WriteFile(const fs::path& p, const std::vector<uint8_t>& data) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-}
 
 class TopToolTest : public ::testing::Test {
 protected:
@@ -68,7 +53,7 @@ TEST_F(TopToolTest, WorkedExampleByteForByte) {
     std::memcpy(expected.data(), entry1, sizeof entry1);
     expected[16] = 2, expected[17] = 'H', expected[18] = 'i';
     expected[60] = 0xFA, expected[61] = 0x00, expected[62] = 0x01, expected[63] = 0x02;
-    EXPECT_EQ(Bytes(TopTen), expected);
+    EXPECT_EQ(TableBytes(), expected);
 
     SaveTopTen(file.string());
     EXPECT_EQ(ReadFile(file), expected);
@@ -105,9 +90,9 @@ TEST_F(TopToolTest, AddInsertsBehindEqualScoresAndDropsTheTenth) {
     EXPECT_EQ(Scores(), (std::vector<uint16_t>{999, 300, 290, 280, 270, 260, 250, 240, 230, 130}));
     EXPECT_EQ(EntryName(TopTen[10]), "P130");
 
-    const auto before = Bytes(TopTen);
+    const auto before = TableBytes();
     AddTopTen("zero", "", 0, 0);
-    EXPECT_EQ(Bytes(TopTen), before);
+    EXPECT_EQ(TableBytes(), before);
 }
 
 TEST_F(TopToolTest, TextsAreCutAndSlackBytesKept) {
@@ -163,7 +148,7 @@ TEST_F(TopToolTest, LoadAcceptsOnlyFilesOf640BytesOrMore) {
         const auto data = pattern(c.size);
         WriteFile(file, data);
         LoadTopTen(file.string());
-        const auto table = Bytes(TopTen);
+        const auto table = TableBytes();
         if (c.loaded)
             EXPECT_EQ(table, std::vector<uint8_t>(data.begin(), data.begin() + 640)) << c.size;
         else
@@ -192,7 +177,7 @@ TEST_F(TopToolTest, ReadOnlyFileIsNeitherLoadedNorOverwritten) {
     WriteFile(file, data);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
     LoadTopTen(file.string());
-    EXPECT_EQ(Bytes(TopTen), std::vector<uint8_t>(640, 0));
+    EXPECT_EQ(TableBytes(), std::vector<uint8_t>(640, 0));
     AddTopTen("Ann", "", 10, 0);
     SaveTopTen(file.string());
     EXPECT_EQ(ReadFile(file), data);
@@ -201,12 +186,12 @@ TEST_F(TopToolTest, ReadOnlyFileIsNeitherLoadedNorOverwritten) {
 TEST_F(TopToolTest, DirectoryInThePlaceOfTheFile) {
     fs::create_directory(file);
     AddTopTen("Ann", "", 10, 0);
-    const auto before = Bytes(TopTen);
+    const auto before = TableBytes();
     LoadTopTen(file.string());
-    EXPECT_EQ(Bytes(TopTen), before);
+    EXPECT_EQ(TableBytes(), before);
     SaveTopTen(file.string());
     EXPECT_TRUE(fs::is_directory(file));
-    EXPECT_EQ(Bytes(TopTen), before);
+    EXPECT_EQ(TableBytes(), before);
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
