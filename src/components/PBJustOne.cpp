@@ -6,7 +6,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -61,9 +60,22 @@ QString TPBJustOne::ServerName() {
     // with the wrong owner or mode and then answers empty.
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty()) return {};
-    QString app = QCoreApplication::applicationName();
-    app.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
-    return dir + u'/' + app + QStringLiteral(".instance");
+    // Every character but A-Z, a-z, 0-9, '_', '.' and '-' becomes one '_'. A plain loop:
+    // a regular expression would load and compile a regex engine at every start.
+    const QString app = QCoreApplication::applicationName();
+    QString safe;
+    safe.reserve(app.size());
+    for (qsizetype i = 0; i < app.size(); ++i) {
+        const char16_t c = app[i].unicode();
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+            c == u'_' || c == u'.' || c == u'-') {
+            safe += QChar(c);
+        } else {
+            safe += u'_';
+            if (QChar::isHighSurrogate(c) && i + 1 < app.size() && app[i + 1].isLowSurrogate()) ++i;
+        }
+    }
+    return dir + u'/' + safe + QStringLiteral(".instance");
 }
 
 bool TPBJustOne::IsOwnSocketFile(const QString& path) {

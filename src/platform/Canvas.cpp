@@ -22,13 +22,20 @@ QRect HalfOpenBox(int x1, int y1, int x2, int y2) {
 TCanvas::TCanvas(QPaintDevice* device, std::function<void(const QRect&)> changed)
     : FDevice(device), FChanged(std::move(changed)) {}
 
-QFont TCanvas::DrawFont() const {
-    QFont f = Font;
-    f.setKerning(false);
-    // Whole-pixel advances, as the old text calls measured.
-    f.setHintingPreference(QFont::PreferFullHinting);
-    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::NoAntialias));
-    return f;
+const QFont& TCanvas::DrawFont() const {
+    // Kept while Font stays the same: a font made anew for every call has its engine
+    // looked up again for every measurement and every text drawn.
+    if (!FDrawFontValid || FDrawFontOf != Font) {
+        FDrawFontOf = Font;
+        FDrawFont = Font;
+        FDrawFont.setKerning(false);
+        // Whole-pixel advances, as the old text calls measured.
+        FDrawFont.setHintingPreference(QFont::PreferFullHinting);
+        FDrawFont.setStyleStrategy(
+            QFont::StyleStrategy(FDrawFont.styleStrategy() | QFont::NoAntialias));
+        FDrawFontValid = true;
+    }
+    return FDrawFont;
 }
 
 void TCanvas::Touched(const QRect& r) const {
@@ -45,8 +52,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (box.isEmpty()) return;
     QPainter p;
     BeginPaint(p);
-    if (box.width() <= 2 || box.height() <= 2) {
-        // No inside left: the outline is all there is.
+    if (box.width() <= 2 || box.height() <= 2 ||
+        (Pen.Color == Brush.Color && Pen.Color.alpha() == 255)) {
+        // No inside left, the outline is all there is; or outline and inside in one
+        // opaque colour, the same pixels as a plain fill, which costs far less.
         p.fillRect(box, Pen.Color);
     } else {
         // Qt's outline of a w x h rectangle covers w + 1 by h + 1 pixels.
@@ -139,7 +148,7 @@ int TCanvas::TextHeight(const QString&) const {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& s) {
-    const QFont font = DrawFont();
+    const QFont& font = DrawFont();
     const QFontMetrics fm(font, FDevice);
     const QRect box(x, y, fm.horizontalAdvance(s), fm.height());
     QPainter p;

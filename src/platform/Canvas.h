@@ -42,11 +42,15 @@ public:
     void TextOut(int x, int y, const QString& s);
 
 private:
-    QFont DrawFont() const;
+    const QFont& DrawFont() const;
     void Touched(const QRect& r) const;
     void BeginPaint(QPainter& p) const;
 
     QPaintDevice* FDevice;
     std::function<void(const QRect&)> FChanged;
     QPoint FPenPos;
+    // Font as text is drawn with, and the Font it was made from.
+    mutable QFont FDrawFont;
+    mutable QFont FDrawFontOf;
+    mutable bool FDrawFontValid = false;
 };

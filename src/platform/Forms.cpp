@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -30,13 +31,20 @@ QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3) {
         return i;
     };
 
-    QRegion region;
-    for (int k = 0; k < (height + 1) / 2; ++k) {
-        const int d = inset(k);
-        const QRect row(x1 + d, 0, width - 2 * d, 1);
-        region += row.translated(0, y1 + k);
-        region += row.translated(0, y2 - 1 - k);
+    // Rows with the same inset make one band. The bands are handed over in one go, top to
+    // bottom, as a region holds them: uniting row after row costs a merge of the whole
+    // region for every row.
+    QList<QRect> bands;
+    for (int y = y1; y < y2; ++y) {
+        const int d = inset(std::min(y - y1, y2 - 1 - y));
+        if (width - 2 * d <= 0) continue;
+        if (!bands.isEmpty() && bands.last().left() == x1 + d && bands.last().bottom() == y - 1)
+            bands.last().setBottom(y);
+        else
+            bands.append(QRect(x1 + d, y, width - 2 * d, 1));
     }
+    QRegion region;
+    region.setRects(bands.constData(), int(bands.size()));
     return region;
 }
 
