@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""Prints the program's performance figures against a bare Qt window.
+
+Builds the Release preset, starts its own X server (Xvfb -noreset) with
+openbox, and measures, as medians over several runs with the floor measured in
+the same run:
+  - start-up: from launch to the main window mapped, and to its picture on the
+    X server (xstart_probe polls the screen at five points of the window until
+    they show what the settled window shows), and the CPU time the program had
+    used by then (less disturbed by other load on the machine than wall time);
+  - peak memory (VmHWM) a second after the first paint;
+  - wake-ups (context switches of all threads) over an idle minute, the
+    program with a game in progress (Start and Roll clicked);
+  - the in-process cost of a throw and of a game (bench_game, offscreen).
+
+    bench/run.py [--runs N] [--idle-runs N] [--idle-seconds S] [--no-build]
+"""
+import argparse
+import json
+import os
+import platform
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build" / "release"
+XSERVER = ROOT / "tests" / "x11" / "xserver.sh"
+
+# Window-relative points that both windows paint: the four corners inside the
+# main window's rounded shape and the middle of the top edge.
+POINTS = [(20, 20), (549, 20), (20, 449), (549, 449), (285, 10)]
+# The main window's buttons (centres, window-relative) and the first die.
+START_BUTTON = (431 + 49, 48 + 16)
+ROLL_BUTTON = (55 + 29, 336 + 28)
+FIRST_DIE = (120 + 2 + 16 + 16, 336 + 2 + 5 + 16)
+DICE_PANEL_GREEN = "008000"
+# Where the mouse waits: outside the window, so that no hint or hover shows.
+MOUSE_AWAY = (0, 0)
+# What a window shows here before its program has painted it.
+UNPAINTED = "000000"
+SETTLE_S = 1.0
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, check=True, **kw)
+
+
+def build():
+    if not (BUILD / "build.ninja").exists():
+        run(["cmake", "--preset", "release"], cwd=ROOT, stdout=subprocess.DEVNULL)
+    run(["cmake", "--build", "--preset", "release", "--target",
+         "pentolo", "bare_window", "bench_game", "xstart_probe"], cwd=ROOT)
+
+
+class Launch:
+    """One start of a program under xstart_probe, in its own runtime directory."""
+
+    def __init__(self, exe, env, tmp, expect=None):
+        self.runtime = tempfile.mkdtemp(prefix="xdg-", dir=tmp)
+        os.chmod(self.runtime, 0o700)
+        cmd = [str(BUILD / "bench" / "xstart_probe"),
+               "--points", ";".join(f"{x},{y}" for x, y in POINTS)]
+        if expect:
+            cmd += ["--expect", ",".join(expect)]
+        cmd += ["--", str(exe)]
+        self.probe = subprocess.Popen(cmd, env=dict(env, XDG_RUNTIME_DIR=self.runtime),
+                                      stdout=subprocess.PIPE, text=True)
+        line = self.probe.stdout.readline()
+        if not line:
+            self.probe.wait()
+            raise RuntimeError(f"{exe.name} did not show its window")
+        self.fields = dict(item.split("=", 1) for item in line.split())
+        self.pid = int(self.fields["pid"])
+        self.origin = (int(self.fields["x"]), int(self.fields["y"]))
+
+    def field(self, name):
+        return self.fields[name]
+
+    def end(self):
+        try:
+            os.kill(self.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.probe.wait(timeout=10)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def status_kb(pid, key):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith(key + ":"):
+            return int(line.split()[1])
+    raise KeyError(key)
+
+
+def thread_switches(pid):
+    """Voluntary and involuntary context switches of each of the process's threads."""
+    counts = {}
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            text = (task / "status").read_text()
+        except (FileNotFoundError, ProcessLookupError):
+            continue  # the thread ended meanwhile
+        counts[task.name] = sum(int(line.split()[1]) for line in text.splitlines()
+                                if line.startswith(("voluntary_ctxt_switches:",
+                                                    "nonvoluntary_ctxt_switches:")))
+    return counts
+
+
+def idle_wakeups(pid, seconds):
+    """Context switches of all threads over the period, and the threads at its start and end.
+
+    Polled once a second from outside (which wakes nothing in the program), so that a
+    thread that ends during the period (an idle pool thread expiring) still counts with
+    what it did before it ended.
+    """
+    first = thread_switches(pid)
+    last, now = dict(first), first
+    end = time.monotonic() + seconds
+    while (left := end - time.monotonic()) > 0:
+        time.sleep(min(1.0, left))
+        now = thread_switches(pid)
+        last.update(now)
+    return sum(last[t] - first.get(t, 0) for t in last), len(first), len(now)
+
+
+def xdotool(env, *args):
+    run(["xdotool", *map(str, args)], env=env)
+
+
+def pixel(env, x, y):
+    out = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "txt:-"],
+                         env=env, check=True, capture_output=True, text=True).stdout
+    # "0,0: (0,128,0)  #008000  srgb(0,128,0)" after a header line
+    return out.strip().splitlines()[-1].split("#", 1)[1][:6].lower()
+
+
+def click(env, origin, point):
+    xdotool(env, "mousemove", "--sync", origin[0] + point[0], origin[1] + point[1])
+    xdotool(env, "click", "1")
+
+
+def median(values):
+    return statistics.median(values)
+
+
+def spread(values):
+    return f"{min(values):.1f}-{max(values):.1f}"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--runs", type=int, default=15, help="start-up runs per program")
+    ap.add_argument("--idle-runs", type=int, default=3, help="idle measurements per program")
+    ap.add_argument("--idle-seconds", type=float, default=60)
+    ap.add_argument("--bench-repetitions", type=int, default=10)
+    ap.add_argument("--no-build", action="store_true", help="use the existing Release build")
+    args = ap.parse_args()
+
+    if not args.no_build:
+        build()
+
+    tmp = Path(tempfile.mkdtemp(prefix="pentolo-bench-"))
+    state = tmp / "x"
+    try:
+        # Copies beside which no top-ten file lies; the program reads the list there.
+        bin_dir = tmp / "bin"
+        bin_dir.mkdir()
+        programs = {}
+        for name, exe in (("pentolo", BUILD / "pentolo"),
+                          ("bare_window", BUILD / "bench" / "bare_window")):
+            programs[name] = bin_dir / name
+            shutil.copy2(exe, programs[name])
+
+        run([str(XSERVER), "start", str(state)], stdout=subprocess.DEVNULL)
+        display = (state / "display").read_text().strip()
+        env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+        env.update(DISPLAY=display, HOME=str(tmp))
+        xdotool(env, "mousemove", *MOUSE_AWAY)
+
+        # Calibration (also warms the file cache): what each settled window shows.
+        expect = {}
+        for name, exe in programs.items():
+            launch = Launch(exe, env, tmp)
+            expect[name] = launch.field("colours").split(",")
+            launch.end()
+            if UNPAINTED in expect[name]:
+                raise RuntimeError(f"{name} paints {UNPAINTED} at one of {POINTS}: "
+                                   "its first paint could not be told from none")
+
+        keys = ("mapped", "painted", "cpu", "hwm", "rss", "wakeups", "threads", "threads_after")
+        figures = {name: {key: [] for key in keys} for name in programs}
+        order = list(programs)
+        for i in range(args.runs):
+            # Alternate who goes first, so that neither always follows the other.
+            for name in order if i % 2 == 0 else reversed(order):
+                launch = Launch(programs[name], env, tmp, expect[name])
+                time.sleep(SETTLE_S)
+                f = figures[name]
+                f["mapped"].append(float(launch.field("mapped_ms")))
+                f["painted"].append(float(launch.field("painted_ms")))
+                f["cpu"].append(float(launch.field("cpu_ms")))
+                f["hwm"].append(status_kb(launch.pid, "VmHWM") / 1024)
+                f["rss"].append(status_kb(launch.pid, "VmRSS") / 1024)
+                launch.end()
+            print(f"\rstart-up runs: {i + 1}/{args.runs}", end="", file=sys.stderr, flush=True)
+        print(file=sys.stderr)
+
+        for i in range(args.idle_runs):
+            for name in order:
+                launch = Launch(programs[name], env, tmp, expect[name])
+                if name == "pentolo":
+                    click(env, launch.origin, START_BUTTON)
+                    click(env, launch.origin, ROLL_BUTTON)
+                    xdotool(env, "mousemove", *MOUSE_AWAY)
+                    die = pixel(env, launch.origin[0] + FIRST_DIE[0],
+                                launch.origin[1] + FIRST_DIE[1])
+                    if die == DICE_PANEL_GREEN:
+                        launch.end()
+                        raise RuntimeError("the dice did not show after Start and Roll")
+                else:
+                    xdotool(env, "mousemove", *MOUSE_AWAY)
+                time.sleep(3)  # past any hover or hint timer
+                wakeups, threads, threads_after = idle_wakeups(launch.pid, args.idle_seconds)
+                figures[name]["wakeups"].append(wakeups * 60 / args.idle_seconds)
+                figures[name]["threads"].append(threads)
+                figures[name]["threads_after"].append(threads_after)
+                launch.end()
+                print(f"\ridle runs: {i + 1}/{args.idle_runs} ({name})   ", end="",
+                      file=sys.stderr, flush=True)
+        print(file=sys.stderr)
+    finally:
+        subprocess.run([str(XSERVER), "stop", str(state)], stdout=subprocess.DEVNULL)
+        shutil.rmtree(tmp, ignore_errors=True)
+
+    out = subprocess.run([str(BUILD / "bench" / "bench_game"),
+                          f"--benchmark_repetitions={args.bench_repetitions}",
+                          "--benchmark_report_aggregates_only=true",
+                          "--benchmark_format=json"],
+                         check=True, capture_output=True, text=True).stdout
+    game = {b["run_name"]: b for b in json.loads(out)["benchmarks"]
+            if b.get("aggregate_name") == "median"}
+
+    p, b = figures["pentolo"], figures["bare_window"]
+    cpu = next((line.split(":", 1)[1].strip() for line in
+                Path("/proc/cpuinfo").read_text().splitlines() if line.startswith("model name")),
+               platform.processor())
+    print(f"\nPentolo, Release build; {os.cpu_count()} cores ({cpu}); Xvfb -noreset + openbox")
+    print(f"medians of {args.runs} start-ups, {args.idle_runs} idle periods of "
+          f"{args.idle_seconds:g} s; the floor is bare_window, measured in the same run\n")
+    rows = [  # label, key, goal, format, whether a ratio means something
+        ("start-up to mapped (ms)", "mapped", "", "{:.1f}", True),
+        ("start-up to painted (ms)", "painted", "<= 1.15", "{:.1f}", True),
+        ("CPU time to painted (ms)", "cpu", "", "{:.1f}", True),
+        ("peak RSS after start (MB)", "hwm", "<= 1.15", "{:.1f}", True),
+        ("RSS after start (MB)", "rss", "", "{:.1f}", True),
+        ("wake-ups per idle minute", "wakeups", "30-s clock", "{:.0f}", False),
+        ("threads, idle period start", "threads", "", "{:.0f}", False),
+        ("threads, idle period end", "threads_after", "", "{:.0f}", False),
+    ]
+    print(f"{'':28}{'pentolo':>10}{'bare':>10}{'ratio':>8}  {'goal':10} pentolo range")
+    for label, key, goal, fmt, has_ratio in rows:
+        pm, bm = median(p[key]), median(b[key])
+        ratio = f"{pm / bm:.2f}" if has_ratio and bm else "-"
+        print(f"{label:28}{fmt.format(pm):>10}{fmt.format(bm):>10}{ratio:>8}  {goal:10} "
+              f"{spread(p[key])}")
+    print(f"\nin process, offscreen (medians of {args.bench_repetitions} repetitions):")
+    for name, label in (("BM_Throw", "one throw: Roll click to sheet drawn"),
+                        ("BM_ThrowPainted", "one throw, repaint delivered"),
+                        ("BM_Game", "a game of 13 turns, 39 throws")):
+        r = game[name]
+        print(f"  {label:38}{r['real_time']:>10.3f} {r['time_unit']}  "
+              f"(cpu {r['cpu_time']:.3f} {r['time_unit']})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
