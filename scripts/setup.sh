@@ -13,6 +13,8 @@ packages=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick python3
     # the leak check of whole games
     valgrind
+    # the benchmarks: Google Benchmark, and Xlib for the start-up probe
+    libbenchmark-dev libx11-dev
 )
 
 missing=()

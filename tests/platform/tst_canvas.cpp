@@ -59,6 +59,7 @@ class TestCanvas : public QObject {
 private slots:
     void rectangleExcludesRightAndBottom_data();
     void rectangleExcludesRightAndBottom();
+    void rectangleInOneColourIsAPlainFill();
     void fillRectIsHalfOpen();
     void ellipseOfAPip();
     void lineExcludesEndPoint_data();
@@ -99,6 +100,18 @@ void TestCanvas::rectangleExcludesRightAndBottom() {
         }
     }
     QCOMPARE(touched, QList<QRect>{box});
+}
+
+// Outline and inside in one colour take the fill's short way: the same pixels.
+void TestCanvas::rectangleInOneColourIsAPlainFill() {
+    QImage img = Blank(16, 12);
+    TCanvas canvas(&img);
+    canvas.Pen.Color = Blue;
+    canvas.Brush.Color = Blue;
+    canvas.Rectangle(2, 3, 10, 8);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            QCOMPARE(img.pixel(x, y), QRect(2, 3, 8, 5).contains(x, y) ? Blue : White);
 }
 
 void TestCanvas::fillRectIsHalfOpen() {
