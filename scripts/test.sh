@@ -2,7 +2,8 @@
 # Builds everything and runs every test under ctest, twice: in the Debug build
 # and in the Debug build under AddressSanitizer and UndefinedBehaviorSanitizer
 # (preset "asan"), where a sanitizer report from any process fails the run.
-# Then runs each fuzz target for a minute (fuzz/fuzz.sh). Arguments go to ctest.
+# Between the two it runs each fuzz target for a minute (fuzz/fuzz.sh), so
+# that the run ends on ctest's summary. Arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,8 @@ scripts/setup.sh
 [ -f build/debug/build.ninja ] || cmake --preset debug >/dev/null
 cmake --build --preset debug
 ctest --preset debug -j2 "$@"
+
+bash fuzz/fuzz.sh 60
 
 # The asan test preset sends AddressSanitizer and LeakSanitizer reports here,
 # one file per process, so that a report from a process a test started and did
@@ -29,5 +32,3 @@ if compgen -G "$reports/*" >/dev/null; then
     status=1
 fi
 [ "$status" -eq 0 ] || exit "$status"
-
-bash fuzz/fuzz.sh 60
