@@ -1,6 +1,7 @@
 #include "ProbeProcess.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 namespace {
 constexpr int WaitMs = 10000;
@@ -62,4 +63,13 @@ void ProbeProcess::Kill() {
     FProcess.kill();
     FProcess.waitForFinished(WaitMs);
     ReadOutput();
+}
+
+std::unique_ptr<QTemporaryDir> UsePrivateRuntimeDir() {
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid() ||
+        !QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return nullptr;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir->path()));
+    return dir;
 }

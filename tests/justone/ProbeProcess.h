@@ -4,6 +4,12 @@
 // process behind.
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// A fresh runtime directory of the owner's only, made the one this process
+// and the probes it starts use; null if it cannot be made.
+std::unique_ptr<QTemporaryDir> UsePrivateRuntimeDir();
 
 class ProbeProcess {
 public:

@@ -39,11 +39,8 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Pentolo")); }
 
     void init() {
-        FRuntime = std::make_unique<QTemporaryDir>();
-        QVERIFY(FRuntime->isValid());
-        QFile::setPermissions(FRuntime->path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime->path()));
+        FRuntime = UsePrivateRuntimeDir();
+        QVERIFY(FRuntime);
         FSocket = TPBJustOne::ServerName();
         FLock = FSocket + QStringLiteral(".lock");
     }
