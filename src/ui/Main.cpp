@@ -413,13 +413,12 @@ void TfrmMain::HowPlayBtnClick() {
 // --- Stealth mode ------------------------------------------------------------
 
 void TfrmMain::btnBossClick() {
-    static const QIcon calculator = [] {
-        QIcon icon;
-        icon.addPixmap(Picture("calc32.xpm"));
-        icon.addPixmap(Picture("calc16.xpm"));
-        return icon;
-    }();
-    BossOn(this, "Calculator", calculator);
+    // The icon comes from Image1's picture, made on the first click and kept.
+    if (FBossIcon.isNull()) {
+        FBossIcon.addPixmap(Image1->pixmap());
+        FBossIcon.addPixmap(Picture("calc16.xpm"));
+    }
+    BossOn(this, "Calculator", FBossIcon);
     showMinimized();
     // Without a window manager nothing iconifies the window: it is hidden
     // instead, and comes back the same way a minimised one does.

@@ -4,6 +4,7 @@
 #include "engine/DiceTool.h"
 #include "engine/DorpTool.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QWidget>
 #include <string>
@@ -101,6 +102,7 @@ protected:
 private:
     void CreateControls();
     bool FShownOnce = false;
+    QIcon FBossIcon;
 };
 
 extern TfrmMain* frmMain;
