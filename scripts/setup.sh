@@ -14,7 +14,7 @@ packages=(
     # the leak check of whole games
     valgrind
     # the benchmarks: Google Benchmark, and Xlib for the start-up probe
-    libbenchmark-dev libx11-dev
+    libbenchmark-dev libx11-dev libxcb1-dev
 )
 
 missing=()

@@ -20,6 +20,8 @@ protected:
 private:
     // Set while the window is moved by hand (no window manager to do it).
     bool FDragging = false;
+    // Set while the window manager has been asked to move the window.
+    bool FSystemMove = false;
     QPoint FPressGlobal;
     QPoint FFormStart;
 };

@@ -2,14 +2,20 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QList>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3) {
     if (x2 < x1) std::swap(x1, x2);
@@ -116,9 +122,92 @@ void TFixedSizeGuard::Undo() {
     if (FWindow->size() != FSize) FWindow->resize(FSize);
 }
 
-bool StartSystemMove(QWidget* window) {
+namespace {
+
+// The window manager's move request. Qt has one too, but it reports where the mouse was at
+// the last event Qt read, which under load is already a step or two of the drag later than
+// the press: the window then trails the mouse by those steps.
+enum : uint32_t { MoveResizeMove = 8, MoveResizeCancel = 11 };
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    const auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t w) {
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    const xcb_window_t root = reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+    free(reply);
+    return root;
+}
+
+// Whether the running window manager lists the request among those it carries out.
+bool WmSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t atom) {
+    const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
+    if (supported == XCB_ATOM_NONE) return false;
+    bool found = false;
+    const auto cookie =
+        xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, UINT32_MAX / 4);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        if (reply->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            const int n = xcb_get_property_value_length(reply) / 4;
+            found = std::find(atoms, atoms + n, atom) != atoms + n;
+        }
+        free(reply);
+    }
+    return found;
+}
+
+bool SendMoveResize(QWidget* window, QPoint global, uint32_t action) {
+    QWindow* handle = window->window()->windowHandle();
+    xcb_connection_t* c = X11Connection();
+    if (!handle || !c) return false;
+    const auto w = xcb_window_t(handle->winId());
+    const xcb_window_t root = RootOf(c, w);
+    const xcb_atom_t moveResize = Atom(c, "_NET_WM_MOVERESIZE");
+    if (root == XCB_WINDOW_NONE || moveResize == XCB_ATOM_NONE ||
+        !WmSupports(c, root, moveResize))
+        return false;
+
+    const qreal ratio = handle->devicePixelRatio();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = w;
+    message.type = moveResize;
+    message.data.data32[0] = uint32_t(qRound(global.x() * ratio));
+    message.data.data32[1] = uint32_t(qRound(global.y() * ratio));
+    message.data.data32[2] = action;
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1; // sent by a normal application
+    // The press grabbed the mouse for us; the window manager needs it now.
+    if (action == MoveResizeMove) xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
+}
+
+} // namespace
+
+bool StartSystemMove(QWidget* window, QPoint pressGlobal) {
+    if (X11Connection()) return SendMoveResize(window, pressGlobal, MoveResizeMove);
     QWindow* handle = window->window()->windowHandle();
     return handle && handle->startSystemMove();
+}
+
+void CancelSystemMove(QWidget* window) {
+    if (X11Connection()) SendMoveResize(window, {}, MoveResizeCancel);
 }
 
 namespace {

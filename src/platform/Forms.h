@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPoint>
 #include <QRegion>
 #include <QSize>
 #include <QString>
@@ -40,9 +41,13 @@ private:
     bool FUndoQueued = false;
 };
 
-// Lets the window system move the window with the mouse until the button is released.
-// False where the window system cannot (then the caller moves the window itself).
-bool StartSystemMove(QWidget* window);
+// Lets the window system move the window with the mouse until the button is released,
+// keeping the point under the mouse where the left button went down at pressGlobal. False
+// where the window system cannot (then the caller moves the window itself).
+bool StartSystemMove(QWidget* window, QPoint pressGlobal);
+// Called when the release of that button reaches the window after all: the window system
+// never took the mouse and must not go on moving the window.
+void CancelSystemMove(QWidget* window);
 
 // The caption text as the window system shows it.
 QString WindowCaption(QWidget* w);

@@ -4,6 +4,7 @@ xdotool and read with xprop and xwininfo, as a player's desktop would."""
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -76,12 +77,20 @@ def click(x, y, button=1):
     run("xdotool", "click", str(button))
 
 
-def drag(x, y, dx, dy, button=1):
+def drag(x, y, dx, dy, button=1, paused=None):
+    """Drags in ten steps. With paused (a process), that process is stopped over the press
+    and the first three steps, so it reads them in one go, as a busy program does."""
     run("xdotool", "mousemove", str(x), str(y))
     time.sleep(0.1)
+    if paused:
+        paused.send_signal(signal.SIGSTOP)
     run("xdotool", "mousedown", str(button))
     try:
         for i in range(1, 11):
+            if paused and i == 4:
+                time.sleep(0.1)
+                paused.send_signal(signal.SIGCONT)
+                time.sleep(0.3)
             run("xdotool", "mousemove", str(x + dx * i // 10), str(y + dy * i // 10))
             time.sleep(0.03)
     finally:
@@ -126,6 +135,25 @@ def main():
         check("a left drag on the background moves the window", (nx, ny) == (x + 40, y + 30),
               f"from {x},{y} to {nx},{ny}")
         x, y = nx, ny
+        # The move counts from the press, however late the program reads it.
+        drag(x + 300, y + 20, -40, -30, paused=first)
+        nx, ny, _, _ = geometry(win)
+        check("a drag read late still moves the window the whole way", (nx, ny) == (x - 40, y - 30),
+              f"from {x},{y} to {nx},{ny}")
+        x, y = nx, ny
+        # A press and release read together: the window manager must not go on moving the
+        # window with the button up.
+        run("xdotool", "mousemove", str(x + 300), str(y + 20))
+        first.send_signal(signal.SIGSTOP)
+        run("xdotool", "mousedown", "1")
+        run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
+        first.send_signal(signal.SIGCONT)
+        time.sleep(0.3)
+        run("xdotool", "mousemove", str(x + 350), str(y + 60))
+        time.sleep(0.3)
+        check("a click read late leaves the window where it is", geometry(win)[:2] == (x, y),
+              f"now at {geometry(win)[:2]}")
         drag(x + 300, y + 20, 40, 30, button=3)
         check("a right drag does nothing", geometry(win)[:2] == (x, y))
 
