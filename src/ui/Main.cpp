@@ -351,8 +351,12 @@ void TfrmMain::btnRollClick() {
     ++FRollNo;
     if (FRollNo <= 3)
         btnRoll->setText(QStringLiteral("Roll: %1").arg(FRollNo));
-    else
+    else {
+        // The focus stays where it is: Qt would hand it on to the next button,
+        // and the next Enter would click that one.
+        if (btnRoll->hasFocus()) setFocus();
         btnRoll->setEnabled(false);
+    }
 
     CalcPotentials(FPotential, values);
     for (int c = 1; c <= CategoryCount; ++c)

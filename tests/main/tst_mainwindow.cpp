@@ -216,8 +216,9 @@ private slots:
         QCOMPARE(M->lblPoints->text(), QString("0"));
         QCOMPARE(M->lblRating->text(), QString("0%"));
         const QImage sheet = M->PaintBox1->grab().toImage();
+        const QColor grey(128, 128, 128);
         for (int c = 0; c < 14; ++c)
-            QVERIFY(!AnyPixel(sheet, Cell(c), Qt::black) && !AnyPixel(sheet, Cell(c), Qt::gray));
+            QVERIFY(!AnyPixel(sheet, Cell(c), Qt::black) && !AnyPixel(sheet, Cell(c), grey));
     }
 
     void hintsGoThroughTheHandler() {
@@ -504,6 +505,15 @@ private slots:
         QCOMPARE(M->FRollNo, 1);
         QTest::keyClick(M->btnRoll, Qt::Key_Return);
         QCOMPARE(M->FRollNo, 2);
+        // The third throw disables Roll and the focus stays with the window: a
+        // fourth Enter opens nothing.
+        QTest::keyClick(M->btnRoll, Qt::Key_Return);
+        QTest::keyClick(M->btnRoll, Qt::Key_Return);
+        QCOMPARE(M->FRollNo, 4);
+        TModalWatch watch([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : M, Qt::Key_Return);
+        QVERIFY(!watch.Acted());
         M->BitBtn[13]->setFocus();
         QTest::keyClick(M->BitBtn[13], Qt::Key_Return);
         QVERIFY(M->FUsed[13]);
