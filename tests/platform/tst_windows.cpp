@@ -2,6 +2,7 @@
 #include "platform/Forms.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -195,6 +196,20 @@ void TestWindows::activationRule() {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(activations, 2);
+
+    // A message box is the system's: closing it activates nothing.
+    {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("box"), QStringLiteral("text"),
+                        QMessageBox::Ok, &form);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), box.windowHandle());
+        box.hide();
+        form.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
+        QCOMPARE(activations, 2);
+    }
 
     // Coming back from another application: the focus goes from the form to no window of
     // ours and back. The offscreen platform never leaves the program without a focus
