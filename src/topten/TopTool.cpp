@@ -68,21 +68,26 @@ std::string SaveTarget(const std::string& Path) {
 // The folder of a path, with its slash, and the name in it.
 std::pair<std::string, std::string> SplitPath(const std::string& Path) {
     const auto slash = Path.rfind('/');
-    if (slash == std::string::npos) return {".", Path};
+    if (slash == std::string::npos) return {"./", Path};
     return {Path.substr(0, slash + 1), Path.substr(slash + 1)};
 }
 
 // A save killed between creating its new file and renaming it leaves that
-// file behind: the list's name, a dot and six letters or digits. Such a file
-// is removed once it is old enough that no save can still be writing it, and
-// only if it is a plain file of ours no larger than a list.
+// file behind. Its name is hidden and says what it is, so that no copy a
+// player makes by hand (pentT10.backup, pentT10.old001) ever looks like one:
+// ".<list name>.saving-" and six letters or digits. Such a file is removed
+// once it is old enough that no save can still be writing it, and only if it
+// is a plain file of ours no larger than a list.
 constexpr time_t StaleAfterSeconds = 60;
 
+std::string TemporaryPrefix(std::string_view Base) {
+    return "." + std::string(Base) + ".saving-";
+}
+
 bool IsTemporaryName(std::string_view Name, std::string_view Base) {
-    if (Name.size() != Base.size() + 7 || Name.substr(0, Base.size()) != Base ||
-        Name[Base.size()] != '.')
-        return false;
-    return std::all_of(Name.begin() + Base.size() + 1, Name.end(), [](char c) {
+    const std::string prefix = TemporaryPrefix(Base);
+    if (Name.size() != prefix.size() + 6 || !Name.starts_with(prefix)) return false;
+    return std::all_of(Name.begin() + prefix.size(), Name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });
 }
@@ -107,6 +112,20 @@ void RemoveStaleTemporaries(const std::string& Target) {
 // as the old read-only attribute bound every user.
 bool ReadOnly(const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Writes the list over the existing file, as a plain save does. Only for a
+// list that may be written in a folder that takes no new file: there a crash
+// mid-save can spoil it, but no other way can save it at all.
+void WriteInPlace(const std::string& Target, const uint8_t (&Bytes)[TopTenFileSize]) {
+    // Never created here, and never a wait on a pipe that took its place.
+    const int fd = ::open(Target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
+        WriteAll(fd, Bytes, sizeof Bytes))
+        ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
@@ -170,7 +189,7 @@ void LoadTopTen(const std::string& Path) {
 void SaveTopTen(const std::string& Path) {
     // The list is written to a new file beside the old one and renamed over
     // it, so that a crash mid-save leaves the old list or the new one, never
-    // an empty or partial file.
+    // an empty or partial file (except in a folder that takes no new file).
     const std::string target = SaveTarget(FilePath(Path));
 
     struct stat st {};
@@ -182,26 +201,45 @@ void SaveTopTen(const std::string& Path) {
         if (!S_ISREG(st.st_mode) || ReadOnly(st) || ::access(target.c_str(), W_OK) != 0) return;
     }
 
-    std::string temp = target + ".XXXXXX";
+    uint8_t bytes[TopTenFileSize];
+    TopTenToBytes(TopTen, bytes);
+
+    const auto [dir, base] = SplitPath(target);
+    std::string temp = dir + TemporaryPrefix(base) + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return;
+    if (fd < 0) {
+        // A folder that takes no new file (a shared list in a system folder)
+        // may still hold a list that can be written: write that one in place.
+        if (exists && (errno == EACCES || errno == EPERM || errno == EROFS))
+            WriteInPlace(target, bytes);
+        return;
+    }
+    // The new file takes the old one's group and mode where it may, so that a
+    // list shared by a group stays shared; the group goes first, as changing
+    // it clears the set-group-ID bit.
+    if (exists && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+        // Not one of our groups: the list takes ours (the result is used only to say so).
+    }
     const mode_t mode = exists ? (st.st_mode & 07777) : [] {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         return static_cast<mode_t>(0666 & ~mask);
     }();
+    ::fchmod(fd, mode);
 
-    uint8_t bytes[TopTenFileSize];
-    TopTenToBytes(TopTen, bytes);
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && SaveTopTenBeforeRename) SaveTopTenBeforeRename();
     if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temp.c_str());
+        // Another player's list in a folder where only owners may replace
+        // files (a sticky folder): if we may write it, write it in place.
+        if (ok && exists && (error == EPERM || error == EACCES)) WriteInPlace(target, bytes);
         return;
     }
     // Make the rename itself durable.
-    const int dfd = ::open(SplitPath(target).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);

@@ -195,18 +195,23 @@ TEST_F(SaveCrashTest, LeftoversOfKilledSavesAreRemovedByALaterSave) {
         bool removed;
     } cases[] = {
         {killed, Case::File, true, true},
-        {"pentT10.q8Zr0a", Case::File, true, true},
-        {"pentT10.Fresh1", Case::File, false, false}, // a save may be writing it
+        {".pentT10.saving-q8Zr0a", Case::File, true, true},
+        {".pentT10.saving-Fresh1", Case::File, false, false}, // a save may be writing it
+        // A player's own copies, whatever they are named.
+        {"pentT10.backup", Case::File, true, false},
+        {"pentT10.old001", Case::File, true, false},
+        {"pentT10.q8Zr0a", Case::File, true, false},
         {"pentT10.bak", Case::File, true, false},
-        {"pentT10.abcde", Case::File, true, false},
-        {"pentT10.abcdefg", Case::File, true, false},
-        {"pentT10.ab-def", Case::File, true, false},
-        {"pentT10_abcdef", Case::File, true, false},
-        {"otherT10.abcdef", Case::File, true, false},
-        {"pentT10.Big001", Case::BigFile, true, false}, // larger than any list
-        {"pentT10.Dir001", Case::Directory, true, false},
-        {"pentT10.Lnk001", Case::Link, true, false},
-        {"pentT10.Usr001", Case::Foreign, true, false},
+        {"pentT10.saving-abcdef", Case::File, true, false},
+        {".pentT10.saving-abcde", Case::File, true, false},
+        {".pentT10.saving-abcdefg", Case::File, true, false},
+        {".pentT10.saving-ab-def", Case::File, true, false},
+        {".pentT10.saved-abcdef", Case::File, true, false},
+        {".otherT10.saving-abcdef", Case::File, true, false},
+        {".pentT10.saving-Big001", Case::BigFile, true, false}, // larger than any list
+        {".pentT10.saving-Dir001", Case::Directory, true, false},
+        {".pentT10.saving-Lnk001", Case::Link, true, false},
+        {".pentT10.saving-Usr001", Case::Foreign, true, false},
     };
     const fs::path keep = dir / "keep";
     WriteFile(keep, ListB());

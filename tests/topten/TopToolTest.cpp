@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -203,6 +208,106 @@ TEST_F(TopToolTest, SaveFollowsASymbolicLink) {
     SaveTopTen(file.string());
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(fs::file_size(real), 640u);
+}
+
+// A list shared by a group keeps its group and mode across a save, or the
+// other players could no longer read or write it.
+TEST_F(TopToolTest, SaveKeepsTheGroupAndModeOfASharedList) {
+    // A group other than the one our new files get: root may give any.
+    gid_t group = 65534;
+    if (::geteuid() != 0) {
+        std::vector<gid_t> groups(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        groups.resize(
+            static_cast<std::size_t>(::getgroups(static_cast<int>(groups.size()), groups.data())));
+        const auto other =
+            std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
+        if (other == groups.end()) GTEST_SKIP() << "this user is in no second group";
+        group = *other;
+    }
+    WriteFile(file, TBytes(640, 1));
+    ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+
+    AddTopTen("Ann", "", 10, 0);
+    SaveTopTen(file.string());
+    EXPECT_EQ(ReadFile(file), TableBytes());
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+}
+
+// A shared list that the player may write but not replace: it loads, so the
+// save must write it too, in place. Two folders refuse the usual replacement:
+// one where the player may make no file (a system folder), and a sticky one
+// (like /tmp) where only a file's owner may replace it.
+TEST_F(TopToolTest, WritableListThatCannotBeReplacedIsWrittenInPlace) {
+    const bool root = ::geteuid() == 0;
+    const uid_t player = 65534;
+    for (const mode_t folderMode : {mode_t(0555), mode_t(01777)}) {
+        SCOPED_TRACE(folderMode);
+        // Root may make and replace files anywhere: the player is then another
+        // user, who may write the list through its group.
+        if (!root && folderMode == 01777) continue; // needs a list of another owner
+        const fs::path shared = dir / "games", list = shared / "pentT10";
+        fs::remove_all(shared);
+        fs::create_directory(shared);
+        TBytes old(640, 1);
+        WriteFile(list, old);
+        if (root) {
+            ASSERT_EQ(::chown(list.c_str(), 0, player), 0);
+        }
+        ASSERT_EQ(::chmod(list.c_str(), 0664), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), folderMode), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(list.c_str(), &before), 0);
+
+        uint8_t raw[TopTenFileSize];
+        std::copy(old.begin(), old.end(), raw);
+        TopTenFromBytes(raw, TopTen);
+        AddTopTen("Ann", "shared", 300, 7);
+        const TBytes expected = TableBytes();
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(20); // never outlive a broken test
+            if (root &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(player) != 0 || ::setuid(player) != 0))
+                ::_exit(77);
+            // The system folder must refuse a new file, or the save would not come this way.
+            const int probe = ::open((shared / "probe").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (folderMode == 0555 && (probe >= 0 || errno != EACCES)) ::_exit(78);
+            if (probe >= 0) {
+                ::close(probe);
+                ::unlink((shared / "probe").c_str());
+            }
+            TopTen = TTopTen{};
+            LoadTopTen(list.string());
+            if (TableBytes() != old) ::_exit(1);
+            AddTopTen("Ann", "shared", 300, 7);
+            SaveTopTen(list.string());
+            ::_exit(0);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::chmod(shared.c_str(), 0755); // so that the folder can be removed
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot act as another user";
+        if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "the folder takes new files for this user";
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the list did not load";
+
+        EXPECT_EQ(ReadFile(list), expected);
+        // The same file, written where it lies; nothing beside it.
+        struct stat after {};
+        ASSERT_EQ(::stat(list.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(TopToolTest, EmptyPathUsesTheDefaultNameInTheCurrentDirectory) {
