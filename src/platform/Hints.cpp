@@ -39,10 +39,12 @@ public:
             }
             break;
         case QEvent::Leave:
-            if (watched == FControl) HideHint();
-            break;
         case QEvent::Hide:
-            if (watched == FControl) HideHint();
+            // The mouse has left the control: its hint may show again on the next visit.
+            if (watched == FControl) {
+                HideHint();
+                FControl = nullptr;
+            }
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -62,6 +64,9 @@ private:
         QString text = Hint(w);
         // A control without a hint lets its parent's hint show.
         if (text.isEmpty()) return false;
+        // One hint per visit: it stays where it appeared, and once it has expired or a press has
+        // taken it away it waits until the mouse leaves the control.
+        if (w == FControl) return true;
         HideHint();
         const QVariant showHint = w->property(ShowHintProperty);
         if (showHint.isValid() && !showHint.toBool()) return true;
@@ -112,7 +117,6 @@ private:
 
     void HideHint() {
         FHideTimer.stop();
-        FControl = nullptr;
         if (FTip) {
             // As Qt's own tips do: a fresh window next time, none left behind at exit.
             FTip->hide();
@@ -122,6 +126,7 @@ private:
     }
 
     QPointer<QLabel> FTip;
+    // The control whose hint showed last, until the mouse leaves it.
     QPointer<QWidget> FControl;
     QTimer FHideTimer;
 };
