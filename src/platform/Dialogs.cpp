@@ -1,14 +1,50 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Forms.h"
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSpacerItem>
+
+namespace {
+
+// Looks like the system's message box: plain text buttons, wide enough for its caption, and
+// in the middle of the screen rather than over its owner.
+class TSystemMessageBox : public QMessageBox {
+public:
+    TSystemMessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent)
+        : QMessageBox(icon, caption, text, NoButton, parent) {
+        // Most window managers write the caption in bold, between an icon and a few buttons.
+        // The box sizes itself from its layout's minimum, so a spacer across it keeps that room.
+        QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        bold.setBold(true);
+        const int captionWidth = QFontMetrics(bold).horizontalAdvance(caption) + 5 * 24;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addItem(
+                new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // sizes the box
+        if (!event->spontaneous()) PlaceOnScreen(this, 2, 2);
+    }
+};
+
+} // namespace
 
 TModalResult MessageBox(QWidget* parent, const QString& Text, const QString& Caption, TMsgIcon Icon,
                         TMsgButtons Buttons) {
     const QMessageBox::Icon icon = Icon == TMsgIcon::Information ? QMessageBox::Information
                                    : Icon == TMsgIcon::Question  ? QMessageBox::Question
                                                                  : QMessageBox::NoIcon;
-    QMessageBox box(icon, Caption, Text, QMessageBox::NoButton, parent);
+    TSystemMessageBox box(icon, Caption, Text, parent);
     box.setTextFormat(Qt::PlainText);
     if (Buttons == TMsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -19,6 +55,7 @@ TModalResult MessageBox(QWidget* parent, const QString& Text, const QString& Cap
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:

@@ -75,9 +75,12 @@ void TestDialogs::messageBox() {
     QMessageBox::StandardButtons shownButtons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString caption, shownText;
+    QPoint centreOffset(99, 99);
     TModalWatch driver([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box) return;
+        // As the system's: in the middle of the screen, not over its owner.
+        centreOffset = box->geometry().center() - box->screen()->geometry().center();
         caption = box->windowTitle();
         shownText = box->text();
         shownIcon = box->icon();
@@ -100,6 +103,8 @@ void TestDialogs::messageBox() {
     QVERIFY(!driver.GaveUp());
     QCOMPARE(got, result);
     QCOMPARE(caption, QStringLiteral("Please confirm"));
+    QVERIFY2(centreOffset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(centreOffset.x()).arg(centreOffset.y())));
     QCOMPARE(shownText, text);
     QCOMPARE(shownIcon, icon == TMsgIcon::Question      ? QMessageBox::Question
                         : icon == TMsgIcon::Information ? QMessageBox::Information
