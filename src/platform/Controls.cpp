@@ -1,6 +1,8 @@
 #include "platform/Controls.h"
 
+#include <QAbstractButton>
 #include <QBitmap>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -8,6 +10,29 @@
 
 void SetHandCursor(QWidget* control) {
     control->setCursor(Qt::PointingHandCursor);
+}
+
+bool FormKey(QWidget* form, QKeyEvent* event) {
+    const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods != Qt::NoModifier) return false;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QAbstractButton*>(form->focusWidget());
+        if (!focused || !focused->isEnabled()) return false;
+        focused->click();
+        return true;
+    }
+    const QString key = event->text().toUpper();
+    if (key.size() != 1 || !key[0].isLetterOrNumber()) return false;
+    for (auto* button : form->findChildren<QAbstractButton*>()) {
+        const QString caption = button->text();
+        const auto amp = caption.indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1].toUpper() == key[0] &&
+            button->isEnabled() && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 QRect DrawFrame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight,

@@ -13,10 +13,17 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QKeyEvent;
 class QPainter;
 
 // The pointing hand over a control, as the windows' designs ask for.
 void SetHandCursor(QWidget* control);
+
+// The keys of a window as on the desktop the game was made for: Enter clicks the focused
+// button, and a button's access key ("&" in its caption) works without Alt while no control
+// that takes text has the focus. For a window's keyPressEvent, which only sees keys its
+// controls left alone; true when the key was used.
+bool FormKey(QWidget* form, QKeyEvent* event);
 
 // Draws a 3-D frame of `width` rings from the outside of `rect` inwards: the
 // top and left lines in `topLeft`, the bottom and right lines in `bottomRight`;

@@ -111,7 +111,6 @@ TfrmEnterTop::TfrmEnterTop(QWidget* parent)
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(232, 186, 89, 33);
     BitBtn2->SetKind(TBitBtnKind::Cancel);
-    BitBtn2->setAutoDefault(false);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(edtName, edtQuote);

@@ -108,7 +108,6 @@ TfrmTop10::TfrmTop10(QWidget* parent)
     BitBtn2 = new TBitBtn("&Clear", this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(377, 281, 89, 33);
-    BitBtn2->setAutoDefault(false);
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmTop10::BitBtn2Click);
 
     FormCreate();
@@ -141,7 +140,7 @@ void TfrmTop10::BitBtn2Click() {
 void TfrmTop10::keyPressEvent(QKeyEvent* event) {
     // No cancel button: Esc leaves the list open.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
-    QDialog::keyPressEvent(event);
+    if (!FormKey(this, event)) QDialog::keyPressEvent(event);
 }
 
 void TfrmTop10::showEvent(QShowEvent* event) {

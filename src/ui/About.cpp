@@ -136,7 +136,7 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
 void TfrmAbout::keyPressEvent(QKeyEvent* event) {
     // No cancel button: Esc leaves the box open.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
-    QDialog::keyPressEvent(event);
+    if (!FormKey(this, event)) QDialog::keyPressEvent(event);
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {

@@ -260,31 +260,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
-    // As on the desktop the game was made for: Enter clicks the focused
-    // button, and a button's access key works without Alt while the focus is
-    // on a button.
-    const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (mods == Qt::NoModifier) {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && b->isEnabled()) {
-                b->click();
-                return;
-            }
-        }
-        const QString key = event->text().toUpper();
-        if (key.size() == 1 && key[0].isLetterOrNumber()) {
-            for (auto* b : findChildren<QAbstractButton*>()) {
-                const QString caption = b->text();
-                const auto amp = caption.indexOf(QLatin1Char('&'));
-                if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1].toUpper() == key[0] &&
-                    b->isEnabled() && b->isVisible()) {
-                    b->click();
-                    return;
-                }
-            }
-        }
-    }
-    QWidget::keyPressEvent(event);
+    if (!FormKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

@@ -152,6 +152,12 @@ void TestAboutAndHelp::linkAndOk() {
     QVERIFY(!watch.GaveUp());
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(opened, QList<QUrl>{QUrl(MakerWebsite)});
+
+    // OK's access key works without Alt.
+    TModalWatch byKey([&](QWidget*) { QTest::keyClick(d.BitBtn1, Qt::Key_O); });
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    QVERIFY(byKey.Acted());
+    QVERIFY(!byKey.GaveUp());
     QVERIFY(QUrl(MakerWebsite).isValid());
 }
 

@@ -108,6 +108,10 @@ void TestTopTenDialogs::registrationsOfARun() {
     const std::function<void(TfrmEnterTop&)> cancels[] = {
         [](TfrmEnterTop& d) { QTest::keyClick(d.edtQuote, Qt::Key_Escape); },
         [](TfrmEnterTop& d) { d.BitBtn2->click(); },
+        [](TfrmEnterTop& d) { // Enter clicks the focused button, not the default one
+            d.BitBtn2->setFocus();
+            QTest::keyClick(d.BitBtn2, Qt::Key_Return);
+        },
         [](TfrmEnterTop& d) { d.close(); },
     };
     for (const auto& cancel : cancels) {
@@ -298,12 +302,17 @@ void TestTopTenDialogs::listLabelsCutAtRightEdge() {
 
 void TestTopTenDialogs::clear_data() {
     QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes") << true;
-    QTest::newRow("No") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Yes") << true << "click";
+    QTest::newRow("No") << false << "click";
+    // Enter on the focused Clear; its access key without Alt while Ok has the focus.
+    QTest::newRow("Enter") << false << "enter";
+    QTest::newRow("plain C") << true << "C";
 }
 
 void TestTopTenDialogs::clear() {
     QFETCH(bool, yes);
+    QFETCH(QString, how);
     Seed({{"Ann", 300}, {"Bob", 200}});
     TfrmTop10 d;
     d.show();
@@ -318,7 +327,15 @@ void TestTopTenDialogs::clear() {
             box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         },
         &d);
-    d.BitBtn2->click();
+    if (how == "enter") {
+        d.BitBtn2->setFocus();
+        QTest::keyClick(d.BitBtn2, Qt::Key_Return);
+    } else if (how == "C") {
+        d.BitBtn1->setFocus();
+        QTest::keyClick(d.BitBtn1, Qt::Key_C);
+    } else {
+        d.BitBtn2->click();
+    }
     QVERIFY(watch.Acted());
     QVERIFY(!watch.GaveUp());
     QVERIFY(d.isVisible());
