@@ -8,7 +8,13 @@
 #include "ui/Score.h"
 #include "ui/Unit1.h"
 
+#include <QGuiApplication>
+
 void CreateWindows() {
+    // The program ends when the main window closes, never because the last
+    // shown window did: with the main window hidden by Boss, closing the help
+    // page would otherwise end the game.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     frmMain = new TfrmMain;
     frmAbout = new TfrmAbout;

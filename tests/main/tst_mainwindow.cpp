@@ -464,33 +464,6 @@ private slots:
         QCOMPARE(M->lblRating->text(), QString("0%"));
     }
 
-    void quitAsksOnlyDuringAGame() {
-        const QString file = Dir.filePath("pentT10");
-        QFile::remove(file);
-        M->btnNewGameClick();
-        QString text, caption;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        TModalWatch no([&](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            text = box->text(), caption = box->windowTitle(), icon = box->icon();
-            box->button(QMessageBox::No)->click();
-        });
-        M->btnQuitClick();
-        QVERIFY(no.Acted());
-        QCOMPARE(text, QString("Really quit?"));
-        QCOMPARE(caption, QString("Please confirm"));
-        QCOMPARE(icon, QMessageBox::Question);
-        QVERIFY(M->FPlaying);
-        QVERIFY(!QFile::exists(file));
-
-        // No game in progress: no question, the list is written.
-        M->ResetBoard();
-        TModalWatch none([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-        M->btnQuitClick();
-        QVERIFY(!none.Acted());
-        QCOMPARE(QFileInfo(file).size(), qint64(640));
-    }
-
     void keyboardPlaysTheGame() {
         M->ResetBoard();
         M->activateWindow();
@@ -519,6 +492,18 @@ private slots:
         QVERIFY(M->FUsed[13]);
     }
 
+    void closingTheLastShownWindowDoesNotEndTheProgram() {
+        // The main window hidden (Boss without a window manager), the help page closed.
+        M->hide();
+        ScoreFrm->show();
+        // The program's own loop: only there does Qt end a program by itself.
+        QTimer::singleShot(0, ScoreFrm, [] { ScoreFrm->CloseBtn->click(); });
+        QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 1); // an end by Qt would have left it with 0
+        QVERIFY(!ScoreFrm->isVisible());
+        M->show();
+    }
+
     void activationFocus() {
         M->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(M));
@@ -533,6 +518,35 @@ private slots:
         M->btnAbout->setFocus();
         M->FormActivate(); // Roll is disabled: the focus stays
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->btnAbout));
+    }
+
+    // Last: the end of the program it asks for leaves every later event loop,
+    // and so every later modal window, returning at once.
+    void quitAsksOnlyDuringAGame() {
+        const QString file = Dir.filePath("pentT10");
+        QFile::remove(file);
+        M->btnNewGameClick();
+        QString text, caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        TModalWatch no([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            text = box->text(), caption = box->windowTitle(), icon = box->icon();
+            box->button(QMessageBox::No)->click();
+        });
+        M->btnQuitClick();
+        QVERIFY(no.Acted());
+        QCOMPARE(text, QString("Really quit?"));
+        QCOMPARE(caption, QString("Please confirm"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QVERIFY(M->FPlaying);
+        QVERIFY(!QFile::exists(file));
+
+        // No game in progress: no question, the list is written.
+        M->ResetBoard();
+        TModalWatch none([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        M->btnQuitClick();
+        QVERIFY(!none.Acted());
+        QCOMPARE(QFileInfo(file).size(), qint64(640));
     }
 };
 
