@@ -29,6 +29,17 @@ void TWebLabel::enterEvent(QEnterEvent* event) {
 
 void TWebLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
+    LookNormal();
+}
+
+void TWebLabel::hideEvent(QHideEvent* event) {
+    // Hidden under the mouse (its window closed): no leave follows, yet the
+    // mouse is no longer on the link.
+    QLabel::hideEvent(event);
+    LookNormal();
+}
+
+void TWebLabel::LookNormal() {
     if (!FHot) return;
     FHot = false;
     setFont(FNormalFont);

@@ -232,6 +232,15 @@ void TestParts::webLabelHover() {
     QTRY_VERIFY(!link->font().underline());
     QCOMPARE(link->palette().color(QPalette::WindowText), normal);
     QCOMPARE(bluePixels(), 0);
+
+    // Its window closed with the mouse on it: shown again, it is back to normal.
+    QTest::mouseMove(&box, QPoint(120, 64));
+    QTRY_VERIFY(link->font().underline());
+    box.hide();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(!link->font().underline());
+    QCOMPARE(link->palette().color(QPalette::WindowText), normal);
 }
 
 void TestParts::webLabelClickOpens() {
