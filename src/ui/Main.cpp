@@ -65,6 +65,9 @@ TCellBox CellBox(int32_t Cell, uint16_t W, uint16_t H) {
 TfrmMain::TfrmMain() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     frmMain = this;
     setWindowTitle(QString());
+    // The task bar names the program by its title, whatever the caption says
+    // (Boss changes the caption): on X that is the name of the iconified window.
+    setWindowIconText(QGuiApplication::applicationDisplayName());
     setWindowIcon(QIcon(Picture("icon.xpm")));
     setFont(VclFont("System", 13));
     QPalette pal = palette();

@@ -55,6 +55,12 @@ def wm_name(win):
     return (m.group(1) or "") if m else None
 
 
+def icon_name(win):
+    m = re.search(r'_NET_WM_ICON_NAME\(\w+\) = "(.*)"$',
+                  run("xprop", "-id", win, "_NET_WM_ICON_NAME", check=False), re.M)
+    return m.group(1) if m else None
+
+
 def pixel(x, y):
     return run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "+repage", "txt:-").splitlines()[-1]
 
@@ -184,6 +190,7 @@ def main():
         click(x + 431 + 49, y + 168 + 32)
         wait_for("the disguise", lambda: wm_state(win) == "Iconic")
         check("Boss disguises the caption", wm_name(win) == "Calculator", wm_name(win))
+        check("the task bar still names the program", icon_name(win) == "Pentolo", icon_name(win))
         third = start()
         third.wait(timeout=10)
         wait_for("the restore after Boss", lambda: wm_state(win) == "Normal")
