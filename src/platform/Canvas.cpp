@@ -39,12 +39,18 @@ const QFont& TCanvas::DrawFont() const {
 }
 
 void TCanvas::Touched(const QRect& r) const {
-    if (FChanged && !r.isEmpty()) FChanged(r);
+    if (!FChanged || r.isEmpty()) return;
+    if (FClip.isEmpty()) {
+        FChanged(r);
+        return;
+    }
+    for (const QRect& part : FClip& r) FChanged(part);
 }
 
 void TCanvas::BeginPaint(QPainter& p) const {
     p.begin(FDevice);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
+    if (!FClip.isEmpty()) p.setClipRegion(FClip);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 
@@ -41,12 +42,17 @@ public:
     int TextHeight(const QString& s) const;
     void TextOut(int x, int y, const QString& s);
 
+    // Limits all drawing to the region, as a paint request of the window system limits
+    // it to what needs painting; an empty region lifts the limit.
+    void SetClip(const QRegion& r) { FClip = r; }
+
 private:
     const QFont& DrawFont() const;
     void Touched(const QRect& r) const;
     void BeginPaint(QPainter& p) const;
 
     QPaintDevice* FDevice;
+    QRegion FClip;
     std::function<void(const QRect&)> FChanged;
     QPoint FPenPos;
     // Font as text is drawn with, and the Font it was made from.

@@ -56,6 +56,7 @@ TModalResult MessageBox(QWidget* parent, const QString& Text, const QString& Cap
         box.setEscapeButton(QMessageBox::Ok);
     }
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+    SetSaveBits(&box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:

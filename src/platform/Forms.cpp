@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
@@ -12,9 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <qguiapplication_platform.h>
 #include <system_error>
 #include <utility>
-#include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3) {
@@ -154,8 +155,7 @@ bool WmSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t atom) {
     const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
     if (supported == XCB_ATOM_NONE) return false;
     bool found = false;
-    const auto cookie =
-        xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, UINT32_MAX / 4);
+    const auto cookie = xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, UINT32_MAX / 4);
     if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
         if (reply->format == 32) {
             const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
@@ -174,8 +174,7 @@ bool SendMoveResize(QWidget* window, QPoint global, uint32_t action) {
     const auto w = xcb_window_t(handle->winId());
     const xcb_window_t root = RootOf(c, w);
     const xcb_atom_t moveResize = Atom(c, "_NET_WM_MOVERESIZE");
-    if (root == XCB_WINDOW_NONE || moveResize == XCB_ATOM_NONE ||
-        !WmSupports(c, root, moveResize))
+    if (root == XCB_WINDOW_NONE || moveResize == XCB_ATOM_NONE || !WmSupports(c, root, moveResize))
         return false;
 
     const qreal ratio = handle->devicePixelRatio();
@@ -200,6 +199,27 @@ bool SendMoveResize(QWidget* window, QPoint global, uint32_t action) {
 
 } // namespace
 
+QPoint ScreenOrigin(QWidget* window) {
+    QWidget* top = window->window();
+    const QWindow* handle = top->windowHandle();
+    xcb_connection_t* c = X11Connection();
+    if (handle && c) {
+        const auto w = xcb_window_t(handle->winId());
+        const xcb_window_t root = RootOf(c, w);
+        xcb_translate_coordinates_reply_t* reply =
+            root == XCB_WINDOW_NONE ? nullptr
+                                    : xcb_translate_coordinates_reply(
+                                          c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+        if (reply) {
+            const qreal ratio = handle->devicePixelRatio();
+            const QPoint origin(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
+            free(reply);
+            return origin;
+        }
+    }
+    return top->mapToGlobal(QPoint(0, 0));
+}
+
 bool StartSystemMove(QWidget* window, QPoint pressGlobal) {
     if (X11Connection()) return SendMoveResize(window, pressGlobal, MoveResizeMove);
     QWindow* handle = window->window()->windowHandle();
@@ -208,6 +228,58 @@ bool StartSystemMove(QWidget* window, QPoint pressGlobal) {
 
 void CancelSystemMove(QWidget* window) {
     if (X11Connection()) SendMoveResize(window, {}, MoveResizeCancel);
+}
+
+namespace {
+
+// Where save-bits windows were when they were hidden, and when.
+class TSaveBits : public QObject {
+public:
+    static TSaveBits& Instance() {
+        static TSaveBits instance;
+        return instance;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            Forget();
+            FGone.append({static_cast<QWidget*>(watched)->frameGeometry(), Clock()});
+        }
+        return false;
+    }
+
+    QRegion Recent() {
+        Forget();
+        QRegion r;
+        for (const auto& gone : FGone) r += gone.Rect;
+        return r;
+    }
+
+private:
+    struct TGone {
+        QRect Rect;
+        qint64 At;
+    };
+    static constexpr qint64 RecentMs = 1000;
+
+    qint64 Clock() const { return FClock.elapsed(); }
+    void Forget() {
+        FGone.removeIf([this](const TGone& gone) { return Clock() - gone.At > RecentMs; });
+    }
+
+    TSaveBits() { FClock.start(); }
+    QElapsedTimer FClock;
+    QList<TGone> FGone;
+};
+
+} // namespace
+
+void SetSaveBits(QWidget* window) {
+    window->installEventFilter(&TSaveBits::Instance());
+}
+
+QRegion RecentlyUncoveredBySaveBits() {
+    return TSaveBits::Instance().Recent();
 }
 
 namespace {

@@ -49,6 +49,17 @@ bool StartSystemMove(QWidget* window, QPoint pressGlobal);
 // never took the mouse and must not go on moving the window.
 void CancelSystemMove(QWidget* window);
 
+// Where the window system has the top-left of the window's client area, on the screen.
+// Qt's own idea can lag behind after the window manager placed or moved the window.
+QPoint ScreenOrigin(QWidget* window);
+
+// A window that, when it goes, gives back what it covered itself, as the old system did
+// for hints and message boxes: the windows beneath are not asked to paint that again.
+void SetSaveBits(QWidget* window);
+// Where save-bits windows were when they went in the last second, on the screen: the
+// window system's next requests to paint there come from their going.
+QRegion RecentlyUncoveredBySaveBits();
+
 // The caption text as the window system shows it.
 QString WindowCaption(QWidget* w);
 void SetWindowCaption(QWidget* w, const QString& s);

@@ -1,5 +1,7 @@
 #include "platform/Hints.h"
 
+#include "platform/Forms.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
@@ -88,6 +90,7 @@ private:
     void ShowHint(const QString& text, const THintInfo& info, const QRect& area) {
         if (!FTip) {
             FTip = new QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+            SetSaveBits(FTip);
             FTip->setTextFormat(Qt::PlainText);
             FTip->setFrameStyle(QFrame::Box | QFrame::Plain);
             FTip->setMargin(2);

@@ -1,5 +1,8 @@
 #include "platform/PaintBox.h"
 
+#include "platform/Forms.h"
+
+#include <QExposeEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -48,4 +51,44 @@ void TPaintBox::resizeEvent(QResizeEvent* event) {
 void TPaintBox::hideEvent(QHideEvent* event) {
     FPending = QRegion();
     QWidget::hideEvent(event);
+}
+
+void TPaintBox::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QWindow* handle = window()->windowHandle();
+    if (handle == FWatched) return;
+    if (FWatched) FWatched->removeEventFilter(this);
+    FWatched = handle;
+    if (handle) handle->installEventFilter(this);
+}
+
+bool TPaintBox::eventFilter(QObject* watched, QEvent* event) {
+    // Qt refreshes an uncovered or restored window from its own copy; the old system asked
+    // the window to paint it, so that is what the box's owner gets. Not for what a hint or
+    // message box uncovered: those gave back what lay beneath them.
+    if (watched == FWatched && event->type() == QEvent::Expose && FWatched->isExposed() &&
+        isVisible()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        // The region the window system names; Qt keeps it only here.
+        QRegion exposed = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        if (const QRegion saved = RecentlyUncoveredBySaveBits(); !saved.isEmpty())
+            exposed -= saved.translated(-ScreenOrigin(window()));
+        exposed.translate(-mapTo(window(), QPoint(0, 0)));
+        exposed &= rect();
+        if (!exposed.isEmpty()) Repaint(exposed);
+    }
+    return false;
+}
+
+void TPaintBox::Repaint(const QRegion& r) {
+    // OnPaint draws at once, limited to the region, and the screen follows from the surface.
+    if (OnPaint) {
+        FCanvas.SetClip(r);
+        OnPaint();
+        FCanvas.SetClip(QRegion());
+    }
+    FPending += r;
+    update(r);
 }

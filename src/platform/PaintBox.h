@@ -3,14 +3,17 @@
 #include "platform/Canvas.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 // A box its owner draws on at any time, inside or outside a paint request. The drawing
 // goes into a retained surface and the screen is refreshed from it; when the window
 // system itself asks for the box to be painted (first showing, a resize, a hide and
-// show, a grab), OnPaint runs first and draws afresh.
+// show, a grab, the window restored or uncovered), OnPaint runs first and draws afresh,
+// limited to what is asked.
 class TPaintBox : public QWidget {
     Q_OBJECT
 
@@ -26,9 +29,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Changed(const QRect& r);
+    // A paint request of the window system that Qt would answer from its own copy.
+    void Repaint(const QRegion& r);
 
     QImage FSurface;
     TCanvas FCanvas;
@@ -36,4 +43,6 @@ private:
     QRegion FPending;
     // The region of the paint event that is running OnPaint.
     QRegion FPainting;
+    // The window whose exposures reach the box.
+    QPointer<QWindow> FWatched;
 };

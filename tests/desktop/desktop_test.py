@@ -65,6 +65,13 @@ def pixel(x, y):
     return run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "+repage", "txt:-").splitlines()[-1]
 
 
+def sheet_grey(x, y):
+    """How many pixels of the score sheet show the grey of a throw's potentials."""
+    out = run("import", "-window", "root", "-crop", f"113x273+{x + 160}+{y + 48}", "+repage",
+              "txt:-")
+    return out.count("#808080")
+
+
 def net_state(win):
     return run("xprop", "-id", win, "_NET_WM_STATE", check=False)
 
@@ -175,6 +182,20 @@ def main():
         check("full screen is refused",
               geometry(win)[2:] == (570, 470) and "FULLSCREEN" not in net_state(win))
 
+        # A throw shows its potentials in grey. A hint over the sheet gives back what it
+        # covered; a restore repaints the sheet with the entered scores only.
+        click(x + 431 + 49, y + 48 + 16)
+        click(x + 55 + 29, y + 336 + 28)
+        run("xdotool", "mousemove", "0", "0")
+        time.sleep(0.3)
+        grey = sheet_grey(x, y)
+        check("a throw shows grey potentials", grey > 100, f"{grey} grey pixels")
+        run("xdotool", "mousemove", str(x + 180), str(y + 120))
+        time.sleep(4)  # the hint shows and goes
+        run("xdotool", "mousemove", "0", "0")
+        time.sleep(0.3)
+        check("a hint leaves them", sheet_grey(x, y) == grey, f"{sheet_grey(x, y)} grey pixels")
+
         # A second start brings back a minimised first instance and ends.
         run("xdotool", "windowminimize", win)
         wait_for("the window to be iconic", lambda: wm_state(win) == "Iconic")
@@ -184,6 +205,10 @@ def main():
         wait_for("the first instance to come back", lambda: wm_state(win) == "Normal")
         check("the first instance is restored", wm_state(win) == "Normal")
         check("the second start wrote nothing", not os.path.exists(topten))
+        time.sleep(0.3)
+        x, y, _, _ = geometry(win)
+        check("the restored sheet shows no potentials", sheet_grey(x, y) == 0,
+              f"{sheet_grey(x, y)} grey pixels")
 
         # Boss: disguised and minimised; a second start undisguises it.
         x, y, _, _ = geometry(win)
@@ -197,9 +222,24 @@ def main():
         wait_for("the disguise to come off", lambda: wm_name(win) == "", timeout=5)
         check("restoring takes the disguise off", wm_name(win) == "")
 
-        # Quit with no game in progress writes the list and ends the program.
+        # Quit during the game asks first, in a box in the middle of the screen; Enter
+        # answers Yes, and the list is written as the program ends.
         x, y, _, _ = geometry(win)
         click(x + 431 + 49, y + 128 + 16)
+        box = None
+        deadline = time.time() + 5
+        while not box and time.time() < deadline:
+            box = run("xdotool", "search", "--name", "^Please confirm$", check=False).split()
+            time.sleep(0.1)
+        check("Quit during a game asks", bool(box))
+        if box:
+            bx, by, bw, bh = geometry(box[0])
+            off = ((bx + bw // 2) - sw // 2, (by + bh // 2) - sh // 2)
+            # Allow for the window manager's frame around the box.
+            check("the question sits in the middle of the screen",
+                  abs(off[0]) <= 4 and abs(off[1]) <= 20, f"centre off by {off}")
+            time.sleep(0.3)
+            run("xdotool", "key", "Return")
         code = first.wait(timeout=10)
         check("Quit ends the program", code == 0, f"exit code {code}")
         check("Quit writes a 640-byte list beside the executable",

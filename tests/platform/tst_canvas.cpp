@@ -1,6 +1,8 @@
 #include "platform/Canvas.h"
+#include "platform/Forms.h"
 #include "platform/PaintBox.h"
 
+#include <QExposeEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -67,6 +69,7 @@ private slots:
     void textOutIsOpaqueBoxOfExtent();
     void paintBoxCallsOnPaintForWindowSystemOnly();
     void paintBoxResizeAndHideShowRepaint();
+    void paintBoxRepaintsWhatTheWindowUncovers();
 };
 
 void TestCanvas::rectangleExcludesRightAndBottom_data() {
@@ -314,6 +317,53 @@ void TestCanvas::paintBoxResizeAndHideShowRepaint() {
     // OnPaint's own drawing does not ask for yet another paint.
     QTest::qWait(50);
     QCOMPARE(onPaint, 3);
+}
+
+void TestCanvas::paintBoxRepaintsWhatTheWindowUncovers() {
+    QWidget window;
+    window.resize(200, 300);
+    auto* box = new TPaintBox(&window);
+    box->setGeometry(10, 10, 100, 100);
+    int onPaint = 0;
+    box->OnPaint = [&] {
+        ++onPaint;
+        box->Canvas().Brush.Color = Blue;
+        box->Canvas().FillRect(0, 0, box->width(), box->height());
+    };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(onPaint, 1);
+    box->Canvas().Brush.Color = Red;
+    box->Canvas().FillRect(0, 0, 100, 100);
+    auto expose = [&](const QRect& inWindow) {
+        QExposeEvent event{QRegion(inWindow)};
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+        QTest::qWait(20);
+    };
+
+    // The window system names the left half of the box (and some of the window beside
+    // it): OnPaint draws, and only there.
+    expose(QRect(0, 0, 60, 300));
+    QTRY_COMPARE(onPaint, 2);
+    QCOMPARE(box->Surface().pixel(49, 50), Blue);
+    QCOMPARE(box->Surface().pixel(50, 50), Red);
+    QTRY_COMPARE(OnScreen(box).pixel(49, 50), Blue);
+    QCOMPARE(OnScreen(box).pixel(50, 50), Red);
+
+    // Beside the box, nothing to paint.
+    expose(QRect(150, 0, 50, 300));
+    QCOMPARE(onPaint, 2);
+
+    // What a save-bits window (a hint, a message box) uncovers on going is not painted again.
+    QWidget tip(nullptr, Qt::ToolTip);
+    SetSaveBits(&tip);
+    tip.setGeometry(QRect(window.mapToGlobal(QPoint(60, 10)), QSize(50, 100)));
+    tip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tip));
+    tip.hide();
+    expose(QRect(60, 10, 50, 100));
+    QCOMPARE(onPaint, 2);
+    QCOMPARE(box->Surface().pixel(50, 50), Red);
 }
 
 QTEST_MAIN(TestCanvas)
