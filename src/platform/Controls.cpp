@@ -326,7 +326,8 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(titleFont);
     if (FColor.isValid()) painter.fillRect(rect(), FColor);
 
-    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    // The top line runs a pixel above the middle of the title's text height.
+    const QRect frame = rect().adjusted(0, metrics.height() / 2 - 1, 0, 0);
     DrawFrame3D(painter, frame.adjusted(1, 1, 0, 0), pal.color(QPalette::Light),
                 pal.color(QPalette::Light), 1);
     DrawFrame3D(painter, frame.adjusted(0, 0, -1, -1), pal.color(QPalette::Dark),

@@ -333,7 +333,7 @@ void TestControls::groupBoxFrameAndTitle() {
     box.SetColor(Qt::white);
     box.SetTitleColor(Qt::blue);
     box.SetTitleFont(TestFont());
-    const int line = QFontMetrics(TestFont()).height() / 2;
+    const int line = QFontMetrics(TestFont()).height() / 2 - 1;
     const int titleWidth = QFontMetrics(TestFont()).horizontalAdvance("Score");
     const QImage image = Grab(box);
     const QPalette pal = BevelPalette();
