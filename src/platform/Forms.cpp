@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
+#include <QMargins>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -72,21 +74,69 @@ QRect ScreenRect(QWidget* w) {
     return screen ? screen->geometry() : QRect();
 }
 
+QMargins FrameExtents(QWidget* w);
+
+// Moves the window's whole, frame included, to the point. Until the window manager has framed
+// the window, a move places its client area, and the frame is asked of the window manager.
+void MoveWhole(QWidget* w, QPoint whole, QMargins frame) {
+    w->move(whole + QPoint(frame.left(), frame.top()));
+}
+
+// The frame the window will have, if Qt does not know it yet (else none: Qt allows for it).
+QMargins FrameToCome(QWidget* w) {
+    if (w->frameGeometry().size() != w->size() || (w->windowFlags() & Qt::FramelessWindowHint) ||
+        !w->windowHandle())
+        return {};
+    return FrameExtents(w);
+}
+
+// Places the window again at its first showing, when its frame can be known.
+class TPlaceAtFirstShowing : public QObject {
+public:
+    TPlaceAtFirstShowing(QWidget* w, int divX, int divY) : QObject(w), FDivX(divX), FDivY(divY) {
+        w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            auto* w = static_cast<QWidget*>(watched);
+            w->removeEventFilter(this);
+            PlaceOnScreen(w, FDivX, FDivY);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    int FDivX, FDivY;
+};
+
 } // namespace
 
 void CenterOnScreen(QWidget* w) {
     const QRect screen = ScreenRect(w);
-    const QSize window = w->frameGeometry().size();
-    w->move(screen.x() + std::max(0, (screen.width() - window.width()) / 2),
-            screen.y() + std::max(0, (screen.height() - window.height()) / 2));
+    const QMargins frame = FrameToCome(w);
+    const QSize window = w->frameGeometry().size().grownBy(frame);
+    MoveWhole(w,
+              {screen.x() + std::max(0, (screen.width() - window.width()) / 2),
+               screen.y() + std::max(0, (screen.height() - window.height()) / 2)},
+              frame);
 }
 
 void PlaceOnScreen(QWidget* w, int divX, int divY) {
     if (divX == 0 || divY == 0) return;
     const QRect screen = ScreenRect(w);
-    const QSize window = w->frameGeometry().size();
-    w->move(screen.x() + (screen.width() - window.width()) / divX,
-            screen.y() + (screen.height() - window.height()) / divY);
+    const QMargins frame = FrameToCome(w);
+    const QSize window = w->frameGeometry().size().grownBy(frame);
+    MoveWhole(w,
+              {screen.x() + (screen.width() - window.width()) / divX,
+               screen.y() + (screen.height() - window.height()) / divY},
+              frame);
+}
+
+void PlaceOnScreenOnce(QWidget* w, int divX, int divY) {
+    PlaceOnScreen(w, divX, divY);
+    if (!w->windowHandle()) new TPlaceAtFirstShowing(w, divX, divY);
 }
 
 TFixedSizeGuard::TFixedSizeGuard(QWidget* window, std::function<void()> onResize)
@@ -195,6 +245,53 @@ bool SendMoveResize(QWidget* window, QPoint global, uint32_t action) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
     return true;
+}
+
+} // namespace
+
+namespace {
+
+// Asks the window manager what frame it will put around the (not yet mapped) window.
+QMargins FrameExtents(QWidget* w) {
+    xcb_connection_t* c = X11Connection();
+    const QWindow* handle = w->windowHandle();
+    if (!c || !handle) return {};
+    const auto window = xcb_window_t(handle->winId());
+    const xcb_window_t root = RootOf(c, window);
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE ||
+        !WmSupports(c, root, request))
+        return {};
+    auto read = [&](QMargins& m) {
+        const auto cookie = xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+        const bool found =
+            reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16;
+        if (found) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        }
+        free(reply);
+        return found;
+    };
+    QMargins m;
+    if (read(m)) return m;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    // The window manager answers at once; a silent one costs at most a tenth of a second.
+    for (int tries = 0; tries < 50; ++tries) {
+        if (read(m)) return m / handle->devicePixelRatio();
+        QThread::msleep(2);
+    }
+    return {};
 }
 
 } // namespace

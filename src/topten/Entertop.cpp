@@ -121,7 +121,7 @@ TfrmEnterTop::TfrmEnterTop(QWidget* parent)
 }
 
 void TfrmEnterTop::FormCreate() {
-    PlaceOnScreen(this, 2, 3);
+    PlaceOnScreenOnce(this, 2, 3);
     FLastName.clear();
     edtName->setMaxLength(NameCapacity);
     edtName->setValidator(new TAnsiValidator(NameCapacity, false, edtName));

@@ -114,7 +114,7 @@ TfrmTop10::TfrmTop10(QWidget* parent)
 }
 
 void TfrmTop10::FormCreate() {
-    PlaceOnScreen(this, 2, 2);
+    PlaceOnScreenOnce(this, 2, 2);
     for (int i = 1; i <= TopTenCount; ++i) {
         FNameLabels[i] = findChild<QLabel*>(QString("lblName%1").arg(i));
         FScoreLabels[i] = findChild<QLabel*>(QString("lblScore%1").arg(i));

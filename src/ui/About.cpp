@@ -108,7 +108,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 }
 
 void TfrmAbout::FormCreate() {
-    PlaceOnScreen(this, 2, 2);
+    PlaceOnScreenOnce(this, 2, 2);
 }
 
 void TfrmAbout::FormActivate() {

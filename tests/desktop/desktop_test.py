@@ -44,6 +44,25 @@ def geometry(win):
     return g["Absolute upper-left X"], g["Absolute upper-left Y"], g["Width"], g["Height"]
 
 
+def whole_geometry(win):
+    """The window with the window manager's frame around it."""
+    x, y, w, h = geometry(win)
+    m = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
+                  run("xprop", "-id", win, "_NET_FRAME_EXTENTS", check=False))
+    left, right, top, bottom = map(int, m.groups()) if m else (0, 0, 0, 0)
+    return x - left, y - top, w + left + right, h + top + bottom
+
+
+def wait_for_window(name):
+    deadline = time.time() + 5
+    while time.time() < deadline:
+        found = run("xdotool", "search", "--name", f"^{name}$", check=False).split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    return None
+
+
 def wm_state(win):
     m = re.search(r"window state: (\w+)", run("xprop", "-id", win, "WM_STATE", check=False))
     return m.group(1) if m else None
@@ -182,6 +201,20 @@ def main():
         check("full screen is refused",
               geometry(win)[2:] == (570, 470) and "FULLSCREEN" not in net_state(win))
 
+        # The top-ten list places itself by the size of the whole window, frame and all.
+        click(x + 431 + 49, y + 88 + 16)
+        top10 = wait_for_window("Top players list")
+        check("Top ten opens the list", bool(top10))
+        if top10:
+            time.sleep(0.3)
+            tx, ty, tw, th = whole_geometry(top10)
+            check("the list, frame and all, is centred on the screen",
+                  (tx, ty) == ((sw - tw) // 2, (sh - th) // 2), f"at {tx},{ty} size {tw}x{th}")
+            run("xdotool", "key", "Return")
+            wait_for("the list to close",
+                     lambda: not run("xdotool", "search", "--name", "^Top players list$",
+                                     check=False).strip())
+
         # A throw shows its potentials in grey. A hint over the sheet gives back what it
         # covered; a restore repaints the sheet with the entered scores only.
         click(x + 431 + 49, y + 48 + 16)
@@ -226,19 +259,13 @@ def main():
         # answers Yes, and the list is written as the program ends.
         x, y, _, _ = geometry(win)
         click(x + 431 + 49, y + 128 + 16)
-        box = None
-        deadline = time.time() + 5
-        while not box and time.time() < deadline:
-            box = run("xdotool", "search", "--name", "^Please confirm$", check=False).split()
-            time.sleep(0.1)
+        box = wait_for_window("Please confirm")
         check("Quit during a game asks", bool(box))
         if box:
-            bx, by, bw, bh = geometry(box[0])
-            off = ((bx + bw // 2) - sw // 2, (by + bh // 2) - sh // 2)
-            # Allow for the window manager's frame around the box.
-            check("the question sits in the middle of the screen",
-                  abs(off[0]) <= 4 and abs(off[1]) <= 20, f"centre off by {off}")
             time.sleep(0.3)
+            bx, by, bw, bh = whole_geometry(box)
+            check("the question, frame and all, sits in the middle of the screen",
+                  (bx, by) == ((sw - bw) // 2, (sh - bh) // 2), f"at {bx},{by} size {bw}x{bh}")
             run("xdotool", "key", "Return")
         code = first.wait(timeout=10)
         check("Quit ends the program", code == 0, f"exit code {code}")
