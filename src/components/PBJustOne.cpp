@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -38,6 +39,13 @@ TPBJustOne::TPBJustOne(QWidget* mainWindow) : QObject(mainWindow), FMainWindow(m
     FLock->setStaleLockTime(0);
     if (FLock->tryLock(0)) {
         Listen(name);
+        // Remember which window of ours was active last: a later start brings that one
+        // forward, as it does the main window.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+            if (!now || now->type() == Qt::Popup || now->type() == Qt::ToolTip) return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == now) FLastActive = w;
+        });
         return;
     }
     const bool taken = FLock->error() == QLockFile::LockFailedError;
@@ -127,13 +135,15 @@ void TPBJustOne::BringForward() {
     if (!FMainWindow) return;
     // raise and activate alone leave a minimised window minimised.
     if (FMainWindow->isMinimized()) FMainWindow->showNormal();
-    FMainWindow->raise();
-    FMainWindow->activateWindow();
-    // An open modal dialog was the active window and stays on top.
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
-    }
+    // The program's most recently active window comes to the front: an open modal dialog,
+    // the help page, or else the main window.
+    QWidget* last = QApplication::activeModalWidget();
+    if (!last)
+        last = FLastActive && FLastActive->isVisible() ? FLastActive.data() : FMainWindow.data();
+    if (last->isMinimized()) last->showNormal();
+    if (last != FMainWindow) FMainWindow->raise();
+    last->raise();
+    last->activateWindow();
     emit Activated();
 }
 

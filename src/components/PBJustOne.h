@@ -52,6 +52,7 @@ private:
     static void AskRunningInstance(const QString& name);
 
     QPointer<QWidget> FMainWindow;
+    QPointer<QWidget> FLastActive;
     std::unique_ptr<QLockFile> FLock;
     QLocalServer* FServer = nullptr;
     bool FSecond = false;

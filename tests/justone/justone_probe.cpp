@@ -3,7 +3,9 @@
 // ("first" or "second"), the window's id once shown, and "activated <state>"
 // each time the instance is asked to come forward.
 //
-// Argument: "minimized" or "maximized" shows the window in that state.
+// Argument: "minimized" or "maximized" shows the window in that state; "help"
+// also shows a second window, "help", which is then the active one. After each
+// "activated" line comes "focus <title>", the window that has the focus then.
 // Ends when its standard input closes, and on its own after a minute so that
 // it never outlives a broken test.
 #include "components/PBJustOne.h"
@@ -12,6 +14,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <unistd.h>
@@ -38,8 +41,16 @@ int main(int argc, char** argv) {
     QWidget window;
     window.resize(320, 200);
     auto* guard = new TPBJustOne(&window);
+    window.setWindowTitle(QStringLiteral("main"));
+    QWidget help;
+    help.setWindowTitle(QStringLiteral("help"));
+    help.resize(200, 100);
     QObject::connect(guard, &TPBJustOne::Activated, [&window] {
         Say(QStringLiteral("activated ") + StateName(window.windowState()));
+        QTimer::singleShot(200, [] {
+            const QWindow* focus = QGuiApplication::focusWindow();
+            Say(QStringLiteral("focus ") + (focus ? focus->title() : QStringLiteral("none")));
+        });
     });
 
     if (guard->IsSecondInstance()) {
@@ -53,6 +64,10 @@ int main(int argc, char** argv) {
             window.showMaximized();
         else
             window.show();
+        if (mode == "help") {
+            help.show();
+            help.activateWindow();
+        }
         Say(QStringLiteral("window %1").arg(window.winId()));
     }
 

@@ -98,17 +98,26 @@ private slots:
     void secondStartBringsFirstForward_data() {
         QTest::addColumn<QString>("shownAs");
         QTest::addColumn<QString>("activated");
+        QTest::addColumn<QString>("focus");
         QTest::newRow("normal") << ""
-                                << "activated normal";
+                                << "activated normal"
+                                << "focus main";
         QTest::newRow("minimised is restored") << "minimized"
-                                               << "activated normal";
+                                               << "activated normal"
+                                               << "focus main";
         QTest::newRow("maximised keeps its state") << "maximized"
-                                                   << "activated maximized";
+                                                   << "activated maximized"
+                                                   << "focus main";
+        // The most recently active window comes forward, not the main one.
+        QTest::newRow("the help page was active") << "help"
+                                                  << "activated normal"
+                                                  << "focus help";
     }
 
     void secondStartBringsFirstForward() {
         QFETCH(QString, shownAs);
         QFETCH(QString, activated);
+        QFETCH(QString, focus);
 
         ProbeProcess first(shownAs.isEmpty() ? QStringList() : QStringList{shownAs});
         QCOMPARE(first.WaitLine(QString()), QStringLiteral("first"));
@@ -124,6 +133,7 @@ private slots:
         QCOMPARE(second.Lines(), QStringList{QStringLiteral("second")}); // no window shown
 
         QCOMPARE(first.WaitLine(QStringLiteral("activated")), activated);
+        QCOMPARE(first.WaitLine(QStringLiteral("focus")), focus);
         QVERIFY(first.Running());
         QCOMPARE(Snapshot(FRuntime->path()), before); // the second one wrote nothing
     }
