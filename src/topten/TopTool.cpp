@@ -272,6 +272,11 @@ std::string EntryQuote(const TTopTenEntry& Entry) {
 
 std::string TopTenPath(const std::string& ExePath) {
     if (ExePath.empty()) return std::string();
-    const std::size_t keep = ExePath.size() >= 3 ? ExePath.size() - 3 : 0;
+    // Three characters, not bytes: a path is UTF-8 here, and a letter may take several bytes.
+    std::size_t keep = ExePath.size();
+    for (int chars = 0; chars < 3 && keep > 0; ++chars) {
+        --keep;
+        while (keep > 0 && (static_cast<unsigned char>(ExePath[keep]) & 0xC0) == 0x80) --keep;
+    }
     return ExePath.substr(0, keep) + "T10";
 }

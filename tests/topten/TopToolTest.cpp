@@ -326,6 +326,9 @@ TEST(TopTenPath, ReplacesTheLastThreeCharacters) {
     EXPECT_EQ(TopTenPath("/usr/games/pentolo"), "/usr/games/pentT10");
     EXPECT_EQ(TopTenPath("C:\\games\\dorp.exe"), "C:\\games\\dorp.T10");
     EXPECT_EQ(TopTenPath("ab"), "T10");
+    // Characters, not bytes: "ö" and "é" take two bytes each in UTF-8.
+    EXPECT_EQ(TopTenPath("/spiele/pentolö"), "/spiele/pentT10");
+    EXPECT_EQ(TopTenPath("/spiele/dé.exé"), "/spiele/dé.T10");
     EXPECT_EQ(TopTenPath(""), "");
 }
 
