@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Forms.h"
 #include "platform/Hints.h"
 #include "platform/PaintBox.h"
 #include "support/ModalWatch.h"
@@ -12,6 +13,7 @@
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
 #include "ui/About.h"
+#include "ui/BossTool.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
@@ -490,6 +492,41 @@ private slots:
         M->BitBtn[13]->setFocus();
         QTest::keyClick(M->BitBtn[13], Qt::Key_Return);
         QVERIFY(M->FUsed[13]);
+    }
+
+    void bossLeavesTheGameAsItWas() {
+        M->btnNewGameClick();
+        M->btnRollClick();
+        M->Dice1Click(M->Dice[2]);
+        M->btnRollClick();
+        const int rollNo = M->FRollNo;
+        const QString rollCaption = M->btnRoll->text();
+        QList<int> dice, held, potentials;
+        for (int i = 1; i <= 5; ++i) {
+            dice << M->Dice[i]->Value();
+            held << M->FDice[i].Held;
+        }
+        for (int c = 1; c <= 13; ++c) potentials << M->FPotential[c];
+
+        M->btnBossClick();
+        QVERIFY(BossActive());
+        QCOMPARE(WindowCaption(M), QString("Calculator"));
+        M->showNormal();
+        QTRY_VERIFY(!BossActive());
+        QVERIFY(M->isVisible());
+        QCOMPARE(WindowCaption(M), QString());
+
+        QVERIFY(M->FPlaying);
+        QCOMPARE(M->FRollNo, rollNo);
+        QCOMPARE(M->btnRoll->text(), rollCaption);
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(int(M->Dice[i]->Value()), dice[i - 1]);
+            QCOMPARE(int(M->FDice[i].Held), held[i - 1]);
+        }
+        for (int c = 1; c <= 13; ++c) QCOMPARE(M->FPotential[c], potentials[c - 1]);
+        // The throw's potentials can still be entered.
+        M->BitBtn1Click(M->BitBtn[13]);
+        QCOMPARE(M->FScores[13], potentials[12]);
     }
 
     void closingTheLastShownWindowDoesNotEndTheProgram() {
