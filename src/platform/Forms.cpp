@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -112,6 +113,12 @@ private:
 };
 
 } // namespace
+
+void SetOwner(QWidget* window, QWidget* owner) {
+    QWindow* handle = window->windowHandle();
+    QWindow* ownerHandle = owner ? owner->windowHandle() : nullptr;
+    if (handle && ownerHandle && handle != ownerHandle) handle->setTransientParent(ownerHandle);
+}
 
 void CenterOnScreen(QWidget* w) {
     const QRect screen = ScreenRect(w);

@@ -53,6 +53,11 @@ bool StartSystemMove(QWidget* window, QPoint pressGlobal);
 // never took the mouse and must not go on moving the window.
 void CancelSystemMove(QWidget* window);
 
+// Makes window belong to owner for the window manager, as the old program's windows belonged
+// to it: kept above the owner, and minimised and restored with it. For the window's show event,
+// when its native window exists and is not yet mapped.
+void SetOwner(QWidget* window, QWidget* owner);
+
 // Where the window system has the top-left of the window's client area, on the screen.
 // Qt's own idea can lag behind after the window manager placed or moved the window.
 QPoint ScreenOrigin(QWidget* window);

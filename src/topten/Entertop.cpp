@@ -145,6 +145,9 @@ void TfrmEnterTop::BitBtn1Click() {
 }
 
 void TfrmEnterTop::showEvent(QShowEvent* event) {
+    // Goes with the main window: a window manager that offers to minimise the dialog
+    // minimises the main window with it, rather than leave a blocked main window alone.
+    SetOwner(this, frmMain);
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
 }

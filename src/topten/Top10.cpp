@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "ui/Main.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,6 +145,9 @@ void TfrmTop10::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmTop10::showEvent(QShowEvent* event) {
+    // Goes with the main window: a window manager that offers to minimise the dialog
+    // minimises the main window with it, rather than leave a blocked main window alone.
+    SetOwner(this, frmMain);
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
 }

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "ui/Main.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -140,6 +141,9 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {
+    // Goes with the main window: a window manager that offers to minimise the dialog
+    // minimises the main window with it, rather than leave a blocked main window alone.
+    SetOwner(this, frmMain);
     QDialog::showEvent(event);
     // A restore by the window system shows the box again without a new showing.
     if (!event->spontaneous()) FormActivate();

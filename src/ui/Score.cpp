@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "ui/Main.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -112,7 +113,11 @@ TScoreFrm::TScoreFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 }
 
 void TScoreFrm::CloseBtnClick() {
+    // The page belongs to the program: closing it gives the keyboard back to the main
+    // window, not to whatever window the window manager would pick next.
+    const bool wasActive = isActiveWindow();
     close();
+    if (wasActive && frmMain && frmMain->isVisible()) frmMain->activateWindow();
 }
 
 void TScoreFrm::keyPressEvent(QKeyEvent* event) {

@@ -44,6 +44,20 @@ def geometry(win):
     return g["Absolute upper-left X"], g["Absolute upper-left Y"], g["Width"], g["Height"]
 
 
+def active_window():
+    m = re.search(r"# (0x[0-9a-f]+)", run("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False))
+    return int(m.group(1), 16) if m else 0
+
+
+def holds(predicate, timeout=5.0):
+    """Whether the predicate comes true within the timeout."""
+    try:
+        wait_for("", predicate, timeout)
+        return True
+    except AssertionError:
+        return False
+
+
 def whole_geometry(win):
     """The window with the window manager's frame around it."""
     x, y, w, h = geometry(win)
@@ -210,10 +224,40 @@ def main():
             tx, ty, tw, th = whole_geometry(top10)
             check("the list, frame and all, is centred on the screen",
                   (tx, ty) == ((sw - tw) // 2, (sh - th) // 2), f"at {tx},{ty} size {tw}x{th}")
+            # The window manager offers to minimise the modal list: the main window goes
+            # with it, rather than stay behind blocked, and both come back together.
+            run("xdotool", "windowminimize", top10)
+            gone = holds(lambda: wm_state(win) == "Iconic")
+            run("wmctrl", "-i", "-a", top10)
+            back = holds(lambda: wm_state(win) == "Normal" and wm_state(top10) == "Normal")
+            check("minimising the list takes the main window along and back", gone and back,
+                  f"main window went: {gone}, both came back: {back}")
+            time.sleep(0.3)
             run("xdotool", "key", "Return")
             wait_for("the list to close",
                      lambda: not run("xdotool", "search", "--name", "^Top players list$",
                                      check=False).strip())
+
+        # Closing a side window gives the keyboard back to the main window, even when another
+        # program was active in between.
+        other = subprocess.Popen(["xmessage", "-geometry", "200x80+0+0", "another program"],
+                                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        procs.append(other)
+        time.sleep(0.8)
+        for name, button, inside in (("Top players list", (431 + 49, 88 + 16), (340, 90)),
+                                     ("Pentolo", (432 + 48, 248 + 16), (150, 300))):
+            click(x + button[0], y + button[1])
+            time.sleep(0.8)
+            click(60, 40)  # the other program
+            time.sleep(0.3)
+            click(x + inside[0], y + inside[1])  # back on the side window
+            time.sleep(0.3)
+            run("xdotool", "key", "Return")
+            came_back = holds(lambda: active_window() == int(win))
+            check(f"closing '{name}' gives the keyboard back to the main window", came_back,
+                  f"active window {active_window():#x}")
+        other.kill()
+        other.wait()
 
         # A throw shows its potentials in grey. A hint over the sheet gives back what it
         # covered; a restore repaints the sheet with the entered scores only.
