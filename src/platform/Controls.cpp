@@ -12,6 +12,26 @@ void SetHandCursor(QWidget* control) {
     control->setCursor(Qt::PointingHandCursor);
 }
 
+namespace {
+
+class TAltTextFilter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+Alt is AltGr on some keyboards, and that does type.
+        return (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
+               !key->text().isEmpty();
+    }
+};
+
+} // namespace
+
+void RefuseAltText(QWidget* edit) {
+    static TAltTextFilter filter;
+    edit->installEventFilter(&filter);
+}
+
 bool FormKey(QWidget* form, QKeyEvent* event) {
     const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (mods != Qt::NoModifier) return false;

@@ -25,6 +25,9 @@ void SetHandCursor(QWidget* control);
 // controls left alone; true when the key was used.
 bool FormKey(QWidget* form, QKeyEvent* event);
 
+// An edit field of the old system takes Alt with a key as a command, never as text.
+void RefuseAltText(QWidget* edit);
+
 // Draws a 3-D frame of `width` rings from the outside of `rect` inwards: the
 // top and left lines in `topLeft`, the bottom and right lines in `bottomRight`;
 // the top-right and bottom-left corner pixels go to the bottom-right colour.

@@ -69,6 +69,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, QRect place, const QString
     edit->setGeometry(place);
     SetHint(edit, hint);
     SetShowHint(edit, true);
+    RefuseAltText(edit);
     return edit;
 }
 

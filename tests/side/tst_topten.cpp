@@ -91,7 +91,9 @@ void TestTopTenDialogs::registrationsOfARun() {
         QCOMPARE(d.edtQuote->text(), QString());
         QCOMPARE(d.focusWidget(), d.edtName);
         QTest::keyClicks(d.edtName, " Al & <i>Co ");
+        QTest::keyClick(d.edtName, Qt::Key_S, Qt::AltModifier); // a command, not text
         QTest::keyClicks(d.edtQuote, "Hi there");
+        QTest::keyClick(d.edtQuote, Qt::Key_Q, Qt::AltModifier);
         QTest::keyClick(d.edtQuote, Qt::Key_Return);
     });
     QCOMPARE(result, int(QDialog::Accepted));
