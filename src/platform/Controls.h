@@ -2,8 +2,10 @@
 
 // Controls of the old control library that Qt has no exact match for: the
 // picture button, the bevelled panel, the etched line and the framed box.
-// They draw with the old look (3-D edges in the palette's Light and Dark
-// colours) and take places and sizes in pixels from the windows' designs.
+// The panel, the line and the box draw with the old look (3-D edges in the
+// palette's Light and Dark colours); the picture button draws the style's
+// button face and places its picture and caption as the old control did. All
+// take places and sizes in pixels from the windows' designs.
 
 #include <QColor>
 #include <QFont>
