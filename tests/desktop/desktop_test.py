@@ -243,15 +243,23 @@ def main():
         other = subprocess.Popen(["xmessage", "-geometry", "200x80+0+0", "another program"],
                                  env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         procs.append(other)
-        time.sleep(0.8)
+        holds(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(other.pid),
+                          check=False).strip())
+
+        def shown():
+            return run("xdotool", "search", "--onlyvisible", "--pid", str(first.pid),
+                       check=False).split()
+
         for name, button, inside in (("Top players list", (431 + 49, 88 + 16), (340, 90)),
                                      ("Pentolo", (432 + 48, 248 + 16), (150, 300))):
             click(x + button[0], y + button[1])
-            time.sleep(0.8)
+            holds(lambda: len(shown()) == 2)
+            side = int(next(w for w in shown() if w != win))
+            holds(lambda: active_window() == side)
             click(60, 40)  # the other program
-            time.sleep(0.3)
+            holds(lambda: active_window() not in (0, side, int(win)))
             click(x + inside[0], y + inside[1])  # back on the side window
-            time.sleep(0.3)
+            holds(lambda: active_window() == side)
             run("xdotool", "key", "Return")
             came_back = holds(lambda: active_window() == int(win))
             check(f"closing '{name}' gives the keyboard back to the main window", came_back,
@@ -264,6 +272,7 @@ def main():
         click(x + 431 + 49, y + 48 + 16)
         click(x + 55 + 29, y + 336 + 28)
         run("xdotool", "mousemove", "0", "0")
+        holds(lambda: sheet_grey(x, y) > 100)
         time.sleep(0.3)
         grey = sheet_grey(x, y)
         check("a throw shows grey potentials", grey > 100, f"{grey} grey pixels")
@@ -282,9 +291,8 @@ def main():
         wait_for("the first instance to come back", lambda: wm_state(win) == "Normal")
         check("the first instance is restored", wm_state(win) == "Normal")
         check("the second start wrote nothing", not os.path.exists(topten))
-        time.sleep(0.3)
         x, y, _, _ = geometry(win)
-        check("the restored sheet shows no potentials", sheet_grey(x, y) == 0,
+        check("the restored sheet shows no potentials", holds(lambda: sheet_grey(x, y) == 0),
               f"{sheet_grey(x, y)} grey pixels")
 
         # Boss: disguised and minimised; a second start undisguises it.
