@@ -67,6 +67,14 @@ def whole_geometry(win):
     return x - left, y - top, w + left + right, h + top + bottom
 
 
+def check_centred(win, what, screen_w, screen_h):
+    """The whole window, frame and all, placed as (screen - window) div 2."""
+    time.sleep(0.3)
+    x, y, w, h = whole_geometry(win)
+    check(f"{what}, frame and all, is centred on the screen",
+          (x, y) == ((screen_w - w) // 2, (screen_h - h) // 2), f"at {x},{y} size {w}x{h}")
+
+
 def wait_for_window(name):
     deadline = time.time() + 5
     while time.time() < deadline:
@@ -220,10 +228,7 @@ def main():
         top10 = wait_for_window("Top players list")
         check("Top ten opens the list", bool(top10))
         if top10:
-            time.sleep(0.3)
-            tx, ty, tw, th = whole_geometry(top10)
-            check("the list, frame and all, is centred on the screen",
-                  (tx, ty) == ((sw - tw) // 2, (sh - th) // 2), f"at {tx},{ty} size {tw}x{th}")
+            check_centred(top10, "the list", sw, sh)
             # The window manager offers to minimise the modal list: the main window goes
             # with it, rather than stay behind blocked, and both come back together.
             run("xdotool", "windowminimize", top10)
@@ -314,10 +319,7 @@ def main():
         box = wait_for_window("Please confirm")
         check("Quit during a game asks", bool(box))
         if box:
-            time.sleep(0.3)
-            bx, by, bw, bh = whole_geometry(box)
-            check("the question, frame and all, sits in the middle of the screen",
-                  (bx, by) == ((sw - bw) // 2, (sh - bh) // 2), f"at {bx},{by} size {bw}x{bh}")
+            check_centred(box, "the question", sw, sh)
             run("xdotool", "key", "Return")
         code = first.wait(timeout=10)
         check("Quit ends the program", code == 0, f"exit code {code}")
