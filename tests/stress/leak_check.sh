@@ -26,6 +26,7 @@ trap 'rm -rf "$work"' EXIT
 # run <games>: the program under valgrind, its report in $work/<games>.log
 run() {
     valgrind --leak-check=full --errors-for-leak-kinds=none --error-exitcode=99 \
+        --suppressions="$(dirname "$0")/valgrind.supp" \
         --num-callers=40 --log-file="$work/$1.log" "$program" "$1" >"$work/$1.out" 2>&1
     local status=$?
     if [ $status -ne 0 ]; then
