@@ -55,6 +55,11 @@ bool FormKey(QWidget* form, QKeyEvent* event) {
     return false;
 }
 
+bool FormKeyWithoutCancel(QWidget* form, QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return true;
+    return FormKey(form, event);
+}
+
 QRect DrawFrame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight,
                   int width) {
     for (int ring = 0; ring < width && !rect.isEmpty(); ++ring) {

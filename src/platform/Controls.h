@@ -26,6 +26,8 @@ void SetHandCursor(QWidget* control);
 // that takes text has the focus. For a window's keyPressEvent, which only sees keys its
 // controls left alone; true when the key was used.
 bool FormKey(QWidget* form, QKeyEvent* event);
+// FormKey for a window without a cancel button, where Esc does nothing.
+bool FormKeyWithoutCancel(QWidget* form, QKeyEvent* event);
 
 // An edit field of the old system takes Alt with a key as a command, never as text.
 void RefuseAltText(QWidget* edit);

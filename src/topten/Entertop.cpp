@@ -146,9 +146,7 @@ void TfrmEnterTop::BitBtn1Click() {
 }
 
 void TfrmEnterTop::showEvent(QShowEvent* event) {
-    // Goes with the main window: a window manager that offers to minimise the dialog
-    // minimises the main window with it, rather than leave a blocked main window alone.
-    SetOwner(this, frmMain);
+    SetOwner(this, frmMain); // goes and comes back with the main window
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
 }

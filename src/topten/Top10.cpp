@@ -140,14 +140,11 @@ void TfrmTop10::BitBtn2Click() {
 
 void TfrmTop10::keyPressEvent(QKeyEvent* event) {
     // No cancel button: Esc leaves the list open.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
-    if (!FormKey(this, event)) QDialog::keyPressEvent(event);
+    if (!FormKeyWithoutCancel(this, event)) QDialog::keyPressEvent(event);
 }
 
 void TfrmTop10::showEvent(QShowEvent* event) {
-    // Goes with the main window: a window manager that offers to minimise the dialog
-    // minimises the main window with it, rather than leave a blocked main window alone.
-    SetOwner(this, frmMain);
+    SetOwner(this, frmMain); // goes and comes back with the main window
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
 }

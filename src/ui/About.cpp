@@ -136,14 +136,11 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmAbout::keyPressEvent(QKeyEvent* event) {
     // No cancel button: Esc leaves the box open.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
-    if (!FormKey(this, event)) QDialog::keyPressEvent(event);
+    if (!FormKeyWithoutCancel(this, event)) QDialog::keyPressEvent(event);
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {
-    // Goes with the main window: a window manager that offers to minimise the dialog
-    // minimises the main window with it, rather than leave a blocked main window alone.
-    SetOwner(this, frmMain);
+    SetOwner(this, frmMain); // goes and comes back with the main window
     QDialog::showEvent(event);
     // A restore by the window system shows the box again without a new showing.
     if (!event->spontaneous()) FormActivate();

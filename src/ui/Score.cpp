@@ -122,8 +122,7 @@ void TScoreFrm::CloseBtnClick() {
 
 void TScoreFrm::keyPressEvent(QKeyEvent* event) {
     // No cancel button: Esc leaves the page open.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
-    if (!FormKey(this, event)) QDialog::keyPressEvent(event);
+    if (!FormKeyWithoutCancel(this, event)) QDialog::keyPressEvent(event);
 }
 
 void TScoreFrm::showEvent(QShowEvent* event) {
