@@ -53,6 +53,30 @@ QImage OnScreen(QWidget* w) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// A paint box in a window whose OnPaint fills it blue and counts its calls.
+struct TBlueBox {
+    QWidget Window;
+    TPaintBox* Box;
+    int OnPaintCalls = 0;
+
+    explicit TBlueBox(const QRect& place) : Box(new TPaintBox(&Window)) {
+        Window.resize(200, 300);
+        Box->setGeometry(place);
+        Box->OnPaint = [this] {
+            ++OnPaintCalls;
+            Box->Canvas().Brush.Color = Blue;
+            Box->Canvas().FillRect(0, 0, Box->width(), Box->height());
+        };
+    }
+
+    // Shown, and painted once by the window system.
+    bool Show() {
+        Window.show();
+        if (!QTest::qWaitForWindowExposed(&Window)) return false;
+        return QTest::qWaitFor([this] { return OnPaintCalls == 1; });
+    }
+};
+
 } // namespace
 
 class TestCanvas : public QObject {
@@ -285,19 +309,10 @@ void TestCanvas::paintBoxCallsOnPaintForWindowSystemOnly() {
 }
 
 void TestCanvas::paintBoxResizeAndHideShowRepaint() {
-    QWidget window;
-    window.resize(200, 300);
-    auto* box = new TPaintBox(&window);
-    box->setGeometry(0, 0, 50, 40);
-    int onPaint = 0;
-    box->OnPaint = [&] {
-        ++onPaint;
-        box->Canvas().Brush.Color = Blue;
-        box->Canvas().FillRect(0, 0, box->width(), box->height());
-    };
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(onPaint, 1);
+    TBlueBox blue(QRect(0, 0, 50, 40));
+    QVERIFY(blue.Show());
+    TPaintBox* box = blue.Box;
+    int& onPaint = blue.OnPaintCalls;
     QCOMPARE(box->Surface().size(), QSize(50, 40));
     QCOMPARE(box->Surface().format(), QImage::Format_RGB32);
     QCOMPARE(box->Surface().devicePixelRatio(), 1.0);
@@ -320,19 +335,11 @@ void TestCanvas::paintBoxResizeAndHideShowRepaint() {
 }
 
 void TestCanvas::paintBoxRepaintsWhatTheWindowUncovers() {
-    QWidget window;
-    window.resize(200, 300);
-    auto* box = new TPaintBox(&window);
-    box->setGeometry(10, 10, 100, 100);
-    int onPaint = 0;
-    box->OnPaint = [&] {
-        ++onPaint;
-        box->Canvas().Brush.Color = Blue;
-        box->Canvas().FillRect(0, 0, box->width(), box->height());
-    };
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(onPaint, 1);
+    TBlueBox blue(QRect(10, 10, 100, 100));
+    QVERIFY(blue.Show());
+    QWidget& window = blue.Window;
+    TPaintBox* box = blue.Box;
+    int& onPaint = blue.OnPaintCalls;
     box->Canvas().Brush.Color = Red;
     box->Canvas().FillRect(0, 0, 100, 100);
     auto expose = [&](const QRect& inWindow) {
