@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -224,6 +225,20 @@ bool WmSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t atom) {
     return found;
 }
 
+// A request about window to the window manager: a client message to the root window.
+void AskWindowManager(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
+                      std::array<uint32_t, 5> data) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
 bool SendMoveResize(QWidget* window, QPoint global, uint32_t action) {
     QWindow* handle = window->window()->windowHandle();
     xcb_connection_t* c = X11Connection();
@@ -235,21 +250,11 @@ bool SendMoveResize(QWidget* window, QPoint global, uint32_t action) {
         return false;
 
     const qreal ratio = handle->devicePixelRatio();
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = w;
-    message.type = moveResize;
-    message.data.data32[0] = uint32_t(qRound(global.x() * ratio));
-    message.data.data32[1] = uint32_t(qRound(global.y() * ratio));
-    message.data.data32[2] = action;
-    message.data.data32[3] = XCB_BUTTON_INDEX_1;
-    message.data.data32[4] = 1; // sent by a normal application
     // The press grabbed the mouse for us; the window manager needs it now.
     if (action == MoveResizeMove) xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    AskWindowManager(c, root, w, moveResize,
+                     {uint32_t(qRound(global.x() * ratio)), uint32_t(qRound(global.y() * ratio)),
+                      action, XCB_BUTTON_INDEX_1, 1 /* sent by a normal application */});
     xcb_flush(c);
     return true;
 }
@@ -284,14 +289,7 @@ QMargins FrameExtents(QWidget* w) {
     };
     QMargins m;
     if (read(m)) return m;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = request;
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    AskWindowManager(c, root, window, request, {});
     xcb_flush(c);
     // The window manager answers at once; a silent one costs at most a tenth of a second.
     for (int tries = 0; tries < 50; ++tries) {
