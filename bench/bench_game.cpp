@@ -4,6 +4,7 @@
 // time of day, and the top-ten list is full of scores no game reaches, so the
 // end of a game opens no registration dialog.
 #include "topten/TopTool.h"
+#include "platform/System.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
 
@@ -14,15 +15,19 @@
 
 namespace {
 
-uint32_t FixedTimeOfDay() {
-    return 12345678;
-}
+// Every game starts at the same time of day, so that every run throws alike.
+class TBenchSystem : public TSystem {
+public:
+    uint32_t MillisecondsOfDayUtc() const override { return 12345678; }
+};
 
 // Delivers what the handlers asked for: the repaints of the sheet, the dice
 // and the labels reach the (offscreen) screen.
 void Deliver() {
     QCoreApplication::processEvents();
 }
+
+TWindows* Windows = nullptr;
 
 // Roll is clicked as in the second or third throw of a turn.
 void Throw(TfrmMain* M, int i) {
@@ -31,7 +36,7 @@ void Throw(TfrmMain* M, int i) {
 }
 
 void BM_Throw(benchmark::State& state) {
-    TfrmMain* M = frmMain;
+    TfrmMain* M = Windows->Main.get();
     M->btnNewGameClick();
     Deliver();
     int i = 0;
@@ -41,7 +46,7 @@ void BM_Throw(benchmark::State& state) {
 BENCHMARK(BM_Throw);
 
 void BM_ThrowPainted(benchmark::State& state) {
-    TfrmMain* M = frmMain;
+    TfrmMain* M = Windows->Main.get();
     M->btnNewGameClick();
     Deliver();
     int i = 0;
@@ -55,7 +60,7 @@ BENCHMARK(BM_ThrowPainted);
 // Start, then thirteen turns of three throws each (the first die held after
 // the first throw), each entered in the first free category.
 void BM_Game(benchmark::State& state) {
-    TfrmMain* M = frmMain;
+    TfrmMain* M = Windows->Main.get();
     for (auto _ : state) {
         M->btnNewGameClick();
         Deliver();
@@ -92,12 +97,13 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication::setApplicationName("Pentolo");
     QApplication app(qtArgc, argv);
-    CreateWindows();
+    const TBenchSystem system;
+    TWindows windows(system);
+    Windows = &windows;
 
-    RandomClock = FixedTimeOfDay;
     for (int p = 1; p <= TopTenCount; ++p) TopTen[p].Score = 65535;
-    frmMain->show();
-    while (!frmMain->windowHandle() || !frmMain->windowHandle()->isExposed()) Deliver();
+    windows.Main->show();
+    while (!windows.Main->windowHandle() || !windows.Main->windowHandle()->isExposed()) Deliver();
     Deliver();
 
     benchmark::Initialize(&argc, argv);
@@ -105,6 +111,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    FreeWindows();
     return 0;
 }

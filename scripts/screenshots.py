@@ -25,7 +25,7 @@ def xdo(*args):
 def main():
     os.makedirs(OUT, exist_ok=True)
     state = tempfile.mkdtemp(prefix="pentolo-shots-")
-    server = os.path.join(ROOT, "tests/x11/xserver.sh")
+    server = os.path.join(ROOT, "tests/support/x11/xserver.sh")
     subprocess.run(["bash", server, "start", state], check=True)
     work = os.path.join(state, "game")
     os.mkdir(work, 0o700)

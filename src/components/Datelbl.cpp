@@ -1,12 +1,15 @@
 #include "components/Datelbl.h"
 
+#include "platform/System.h"
+
 #include <QEvent>
 #include <QLocale>
 #include <QTimer>
 
-std::function<QDateTime()> TDatelbl::Clock = [] { return QDateTime::currentDateTime(); };
+TDatelbl::TDatelbl(QWidget* parent) : TDatelbl(parent, TSystem::Real()) {}
 
-TDatelbl::TDatelbl(QWidget* parent) : QLabel(parent), FTimer(new QTimer(this)) {
+TDatelbl::TDatelbl(QWidget* parent, const TSystem& system)
+    : QLabel(parent), FSystem(system), FTimer(new QTimer(this)) {
     setAutoFillBackground(false);
     FTimer->setInterval(30000);
     FTimer->setTimerType(Qt::CoarseTimer);
@@ -20,7 +23,7 @@ QString TDatelbl::FormatDateTime(const QDateTime& time) {
 }
 
 void TDatelbl::UpdateTime() {
-    const QString shown = FormatDateTime(Clock());
+    const QString shown = FormatDateTime(FSystem.Now());
     if (shown == text()) return;
     setText(shown);
     FitToText();

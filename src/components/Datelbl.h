@@ -2,21 +2,21 @@
 
 #include <QDateTime>
 #include <QLabel>
-#include <functional>
 
 class QTimer;
+class TSystem;
 
 // The date and time label: "16 December 2026  9:05", English month names
 // whatever the locale. Transparent, sized to its text (keeping its left and
-// top), and looks at the clock at creation and every 30 seconds.
+// top), and looks at the system's clock (or the one handed in) at creation
+// and every 30 seconds.
 class TDatelbl : public QLabel {
     Q_OBJECT
 public:
     explicit TDatelbl(QWidget* parent = nullptr);
+    TDatelbl(QWidget* parent, const TSystem& system);
 
     static QString FormatDateTime(const QDateTime& time);
-    // Where the label reads the time; tests put a fixed clock here.
-    static std::function<QDateTime()> Clock;
 
     // Reads the clock and shows the time now.
     void UpdateTime();
@@ -27,5 +27,6 @@ protected:
 private:
     void FitToText();
 
+    const TSystem& FSystem;
     QTimer* FTimer;
 };

@@ -1,15 +1,15 @@
 #include "components/WebLabel.h"
 
 #include "platform/Controls.h"
+#include "platform/System.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 
-std::function<bool(const QUrl&)> TWebLabel::Opener = [](const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-};
+TWebLabel::TWebLabel(const QString& caption, QWidget* parent)
+    : TWebLabel(caption, parent, TSystem::Real()) {}
 
-TWebLabel::TWebLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+TWebLabel::TWebLabel(const QString& caption, QWidget* parent, const TSystem& system)
+    : QLabel(caption, parent), FSystem(system) {
     SetHandCursor(this);
 }
 
@@ -54,5 +54,5 @@ void TWebLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = FPressed && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     FPressed = false;
-    if (click && FURL.isValid()) Opener(FURL);
+    if (click && FURL.isValid()) FSystem.OpenUrl(FURL);
 }

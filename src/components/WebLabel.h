@@ -4,20 +4,20 @@
 #include <QLabel>
 #include <QPalette>
 #include <QUrl>
-#include <functional>
+
+class TSystem;
 
 // A web link: blue and underlined under the mouse, and a click opens URL()
-// in the default browser. A failure to open it goes unreported.
+// in the default browser (the system's, unless another is handed in). A
+// failure to open it goes unreported.
 class TWebLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TWebLabel(const QString& caption = QString(), QWidget* parent = nullptr);
+    TWebLabel(const QString& caption, QWidget* parent, const TSystem& system);
 
     void SetURL(const QUrl& url) { FURL = url; }
     QUrl URL() const { return FURL; }
-
-    // How a link is opened (the desktop's default action); tests replace it.
-    static std::function<bool(const QUrl&)> Opener;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -29,6 +29,7 @@ protected:
 private:
     void LookNormal();
 
+    const TSystem& FSystem;
     QUrl FURL;
     bool FHot = false;
     bool FPressed = false;

@@ -6,20 +6,11 @@
 #include "platform/Forms.h"
 #include "platform/Hints.h"
 #include "topten/TopTool.h"
-#include "ui/Main.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QValidator>
 #include <algorithm>
-#include <tuple>
-
-TfrmEnterTop* frmEnterTop = nullptr;
-
-std::function<std::pair<uint16_t, uint16_t>()> TfrmEnterTop::GameResult = [] {
-    return std::pair<uint16_t, uint16_t>(frmMain->FTotals.Total, frmMain->FSeed);
-};
 
 namespace {
 
@@ -75,9 +66,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, QRect place, const QString
 
 } // namespace
 
-TfrmEnterTop::TfrmEnterTop(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+TfrmEnterTop::TfrmEnterTop(QWidget* Owner) : TSideForm(Owner, TFrame::Dialog, TEscape::Cancels) {
     setObjectName("frmEnterTop");
     setWindowTitle("Top player registration");
     setFixedSize(457, 228);
@@ -106,6 +95,7 @@ TfrmEnterTop::TfrmEnterTop(QWidget* parent)
     BitBtn1->setGeometry(104, 186, 89, 33);
     BitBtn1->SetKind(TBitBtnKind::Ok);
     BitBtn1->setDefault(true);
+    // OK registers first, and closes the dialog only then.
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmEnterTop::BitBtn1Click);
 
     BitBtn2 = new TBitBtn("Cancel", this);
@@ -130,8 +120,13 @@ void TfrmEnterTop::FormCreate() {
     edtQuote->setValidator(new TAnsiValidator(QuoteCapacity, true, edtQuote));
 }
 
+int TfrmEnterTop::Execute(uint16_t Score, uint16_t GameSeed) {
+    FScore = Score;
+    FGameSeed = GameSeed;
+    return exec();
+}
+
 void TfrmEnterTop::FormActivate() {
-    std::tie(FScore, FGameSeed) = GameResult();
     lblRank->setText(QString::number(TopTenRank(FScore)));
     lblScore->setText(QString::number(FScore));
     edtName->setText(FLastName);
@@ -143,10 +138,4 @@ void TfrmEnterTop::BitBtn1Click() {
     AddTopTen(ToAnsi(edtName->text()), ToAnsi(edtQuote->text()), FScore, FGameSeed);
     FLastName = edtName->text();
     accept();
-}
-
-void TfrmEnterTop::showEvent(QShowEvent* event) {
-    SetOwner(this, frmMain); // goes and comes back with the main window
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormActivate();
 }

@@ -1,20 +1,23 @@
 #pragma once
 // The registration dialog: a game that reaches the top ten is entered into
 // the list under the name and quote the player types.
-#include <QDialog>
+#include "platform/SideForm.h"
+
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <utility>
 
 class QLabel;
 class QLineEdit;
 class TBitBtn;
 
-class TfrmEnterTop : public QDialog {
+class TfrmEnterTop : public TSideForm {
     Q_OBJECT
 public:
-    explicit TfrmEnterTop(QWidget* parent = nullptr);
+    explicit TfrmEnterTop(QWidget* Owner = nullptr);
+
+    // Shows the dialog modally for a finished game's total and seed; the result
+    // is Accepted when the game was entered into the list.
+    int Execute(uint16_t Score, uint16_t GameSeed);
 
     QLabel* Label3;
     QLabel* Label4;
@@ -35,14 +38,6 @@ public:
     QString FLastName;
 
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     void BitBtn1Click();
-
-    // The finished game's total and seed; by default the main window's.
-    static std::function<std::pair<uint16_t, uint16_t>()> GameResult;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
-
-extern TfrmEnterTop* frmEnterTop;

@@ -5,15 +5,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
-#include "ui/Main.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QShowEvent>
 #include <algorithm>
-
-TfrmTop10* frmTop10 = nullptr;
 
 namespace {
 
@@ -46,9 +41,7 @@ constexpr int RowTops[TopTenCount] = {16, 48, 72, 96, 120, 144, 168, 192, 216, 2
 
 } // namespace
 
-TfrmTop10::TfrmTop10(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+TfrmTop10::TfrmTop10(QWidget* Owner) : TSideForm(Owner, TFrame::Dialog, TEscape::Ignored) {
     setObjectName("frmTop10");
     setWindowTitle("Top players list");
     setFixedSize(683, 327);
@@ -57,12 +50,8 @@ TfrmTop10::TfrmTop10(QWidget* parent)
     setPalette(palette);
     setFont(VclFont("System", 13));
 
-    BitBtn1 = new TBitBtn("Ok", this);
+    BitBtn1 = NewOkButton("Ok", {232, 281, 89, 33});
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(232, 281, 89, 33);
-    BitBtn1->SetKind(TBitBtnKind::Ok);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     GroupBox1 = new TGroupBox(QString(), this);
     GroupBox1->setObjectName("GroupBox1");
@@ -75,11 +64,10 @@ TfrmTop10::TfrmTop10(QWidget* parent)
         {"lblScore", 192, 33, Qt::AlignRight, VclFont("Courier New", 19, true)},
         {"lblQuote", 240, 425, Qt::AlignLeft, VclFont("Arial", 16)},
     };
-    QLabel** arrays[] = {Label, lblName, lblScore, lblQuote};
+    TRowLabels* arrays[] = {&Label, &lblName, &lblScore, &lblQuote};
     for (int c = 0; c < 4; ++c) {
         const TColumn& column = columns[c];
         const int height = QFontMetrics(column.Font).height();
-        arrays[c][0] = nullptr;
         for (int i = 1; i <= TopTenCount; ++i) {
             QLabel* label = new TRowLabel(GroupBox1);
             label->setObjectName(QString("%1%2").arg(column.Name).arg(i));
@@ -90,7 +78,7 @@ TfrmTop10::TfrmTop10(QWidget* parent)
             black.setColor(QPalette::WindowText, Qt::black);
             label->setPalette(black);
             label->setGeometry(column.Left, RowTops[i - 1], column.Width, height);
-            arrays[c][i] = label;
+            (*arrays[c])[i] = label;
         }
     }
     for (int i = 1; i <= TopTenCount; ++i) Label[i]->setText(QString::number(i));
@@ -116,18 +104,13 @@ TfrmTop10::TfrmTop10(QWidget* parent)
 
 void TfrmTop10::FormCreate() {
     PlaceOnScreenOnce(this, 2, 2);
-    for (int i = 1; i <= TopTenCount; ++i) {
-        FNameLabels[i] = findChild<QLabel*>(QString("lblName%1").arg(i));
-        FScoreLabels[i] = findChild<QLabel*>(QString("lblScore%1").arg(i));
-        FQuoteLabels[i] = findChild<QLabel*>(QString("lblQuote%1").arg(i));
-    }
 }
 
 void TfrmTop10::FormActivate() {
     for (int i = 1; i <= TopTenCount; ++i) {
-        FNameLabels[i]->setText(FromAnsi(EntryName(TopTen[i])));
-        FScoreLabels[i]->setText(QString::number(TopTen[i].Score));
-        FQuoteLabels[i]->setText(FromAnsi(EntryQuote(TopTen[i])));
+        lblName[i]->setText(FromAnsi(EntryName(TopTen[i])));
+        lblScore[i]->setText(QString::number(TopTen[i].Score));
+        lblQuote[i]->setText(FromAnsi(EntryQuote(TopTen[i])));
     }
 }
 
@@ -136,15 +119,4 @@ void TfrmTop10::BitBtn2Click() {
                    TMsgIcon::Question, TMsgButtons::YesNo) == TModalResult::Yes)
         ClearTopTen();
     FormActivate();
-}
-
-void TfrmTop10::keyPressEvent(QKeyEvent* event) {
-    // No cancel button: Esc leaves the list open.
-    if (!FormKeyWithoutCancel(this, event)) QDialog::keyPressEvent(event);
-}
-
-void TfrmTop10::showEvent(QShowEvent* event) {
-    SetOwner(this, frmMain); // goes and comes back with the main window
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormActivate();
 }

@@ -4,38 +4,28 @@
 #include "engine/Arrays.h"
 #include "topten/TopTool.h"
 
-#include <QDialog>
+#include "platform/SideForm.h"
 
 class QLabel;
 class TBitBtn;
 class TGroupBox;
 
-class TfrmTop10 : public QDialog {
+class TfrmTop10 : public TSideForm {
     Q_OBJECT
 public:
-    explicit TfrmTop10(QWidget* parent = nullptr);
+    explicit TfrmTop10(QWidget* Owner = nullptr);
 
     TBitBtn* BitBtn1;
     TGroupBox* GroupBox1;
     TBitBtn* BitBtn2;
-    // Label[1]..Label[10] and so on; [0] unused.
-    QLabel* Label[TopTenCount + 1];
-    QLabel* lblName[TopTenCount + 1];
-    QLabel* lblScore[TopTenCount + 1];
-    QLabel* lblQuote[TopTenCount + 1];
-
-    // The labels of row i, bound by their names.
-    TArray<QLabel*, 1, TopTenCount> FNameLabels;
-    TArray<QLabel*, 1, TopTenCount> FScoreLabels;
-    TArray<QLabel*, 1, TopTenCount> FQuoteLabels;
+    // The labels of row i: Label1..Label10 (the rank), lblName1..lblName10 and so on.
+    using TRowLabels = TArray<QLabel*, 1, TopTenCount>;
+    TRowLabels Label;
+    TRowLabels lblName;
+    TRowLabels lblScore;
+    TRowLabels lblQuote;
 
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     void BitBtn2Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 };
-
-extern TfrmTop10* frmTop10;

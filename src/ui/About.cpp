@@ -5,27 +5,12 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
-#include "ui/Main.h"
+#include "platform/System.h"
 
-#include <QDeadlineTimer>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QShowEvent>
 #include <QUrl>
-
-TfrmAbout* frmAbout = nullptr;
-
-std::function<uint32_t()> TfrmAbout::TickCount = [] {
-    // The monotonic clock counts from system start; the count wraps at 32 bits.
-    return static_cast<uint32_t>(QDeadlineTimer::current().deadline());
-};
-
-std::function<bool()> TfrmAbout::ShiftDown = [] {
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-};
 
 QString AboutMessage(uint16_t Index) {
     static const char* const Messages[] = {
@@ -61,7 +46,10 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRec
 
 } // namespace
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TfrmAbout::TfrmAbout(QWidget* Owner) : TfrmAbout(Owner, TSystem::Real()) {}
+
+TfrmAbout::TfrmAbout(QWidget* Owner, const TSystem& System)
+    : TSideForm(Owner, TFrame::None, TEscape::Ignored), FSystem(System) {
     setObjectName("frmAbout");
     setWindowTitle("About Pentolo");
     setFixedSize(344, 216);
@@ -84,7 +72,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     Image1->setPixmap(QPixmap(":/assets/icon.xpm"));
     Image1->installEventFilter(this);
 
-    WebLabel1 = new TWebLabel("Orvek Software Website", this);
+    WebLabel1 = new TWebLabel("Orvek Software Website", this, FSystem);
     WebLabel1->setObjectName("WebLabel1");
     WebLabel1->setTextFormat(Qt::PlainText);
     WebLabel1->setGeometry(96, 56, 162, 16);
@@ -98,12 +86,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
                       Qt::black);
     lblMsg->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    BitBtn1 = new TBitBtn("&Ok", this);
+    BitBtn1 = NewOkButton("&Ok", {113, 172, 89, 33});
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(113, 172, 89, 33);
-    BitBtn1->SetKind(TBitBtnKind::Ok);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     FormCreate();
 }
@@ -114,34 +98,33 @@ void TfrmAbout::FormCreate() {
 
 void TfrmAbout::FormActivate() {
     FNextMsg = 0;
-    lblMsg->setText(AboutMessage(static_cast<uint16_t>((TickCount() & 7) + 1)));
+    lblMsg->setText(AboutMessage(static_cast<uint16_t>((FSystem.TickCount() & 7) + 1)));
 }
 
 void TfrmAbout::Image1Click() {
-    if (!ShiftDown()) return;
+    if (!FSystem.ShiftDown()) return;
     lblMsg->setText(AboutMessage(FNextMsg));
     ++FNextMsg; // wraps from 65535 to 0
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
-    // A click: the left button pressed and released over the icon.
-    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+    // A click: the left button pressed and released over the icon. The second
+    // press of a double-click makes a double-click, not another click.
+    if (watched == Image1) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            Image1->rect().contains(mouse->position().toPoint()))
-            Image1Click();
+        switch (event->type()) {
+        case QEvent::MouseButtonDblClick:
+            if (mouse->button() == Qt::LeftButton) FSecondClick = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (mouse->button() != Qt::LeftButton) break;
+            if (!FSecondClick && Image1->rect().contains(mouse->position().toPoint()))
+                Image1Click();
+            FSecondClick = false;
+            break;
+        default:
+            break;
+        }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfrmAbout::keyPressEvent(QKeyEvent* event) {
-    // No cancel button: Esc leaves the box open.
-    if (!FormKeyWithoutCancel(this, event)) QDialog::keyPressEvent(event);
-}
-
-void TfrmAbout::showEvent(QShowEvent* event) {
-    SetOwner(this, frmMain); // goes and comes back with the main window
-    QDialog::showEvent(event);
-    // A restore by the window system shows the box again without a new showing.
-    if (!event->spontaneous()) FormActivate();
+    return TSideForm::eventFilter(watched, event);
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The About box: the program's title, a joke message, the maker's web link.
 // Shift-clicking the icon steps through every message.
-#include <QDialog>
+#include "platform/SideForm.h"
+
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class QLabel;
 class TBevel;
 class TBitBtn;
+class TSystem;
 class TktMultiBevel;
 class TWebLabel;
 
@@ -18,10 +19,13 @@ inline constexpr const char* MakerWebsite = "https://www.orvek-software.example/
 // The message for an index; any index above 9 gives "Mph!".
 QString AboutMessage(uint16_t Index);
 
-class TfrmAbout : public QDialog {
+class TfrmAbout : public TSideForm {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget* parent = nullptr);
+    // The system gives the tick count that picks the message, the Shift key's
+    // state and the browser for the link.
+    explicit TfrmAbout(QWidget* Owner = nullptr);
+    TfrmAbout(QWidget* Owner, const TSystem& System);
 
     TktMultiBevel* ktMultiBevel1;
     QLabel* Label1;
@@ -35,18 +39,13 @@ public:
     uint16_t FNextMsg = 0;
 
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     void Image1Click();
-
-    // Milliseconds since the system started.
-    static std::function<uint32_t()> TickCount;
-    // Whether a Shift key is down right now (not as the click recorded it).
-    static std::function<bool()> ShiftDown;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-};
 
-extern TfrmAbout* frmAbout;
+private:
+    const TSystem& FSystem;
+    bool FSecondClick = false; // the button went down as the second of a double-click
+};

@@ -13,6 +13,7 @@
 #include "platform/Hints.h"
 #include "platform/Jpeg.h"
 #include "platform/PaintBox.h"
+#include "platform/System.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
@@ -28,8 +29,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
-
-TfrmMain* frmMain = nullptr;
 
 namespace {
 
@@ -62,8 +61,10 @@ TCellBox CellBox(int32_t Cell, uint16_t W, uint16_t H) {
 
 } // namespace
 
-TfrmMain::TfrmMain() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-    frmMain = this;
+TfrmMain::TfrmMain() : TfrmMain(TSystem::Real()) {}
+
+TfrmMain::TfrmMain(const TSystem& System)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FSystem(System) {
     setWindowTitle(QString());
     // The task bar names the program by its title, whatever the caption says
     // (Boss changes the caption): on X that is the name of the iconified window.
@@ -80,9 +81,7 @@ TfrmMain::TfrmMain() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() {
-    if (frmMain == this) frmMain = nullptr;
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateControls() {
     bg1 = new QLabel(this);
@@ -186,7 +185,7 @@ void TfrmMain::CreateControls() {
         Label[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
-    Datelbl1 = new TDatelbl(this);
+    Datelbl1 = new TDatelbl(this, FSystem);
     Datelbl1->move(360, 424);
 
     // Carries the calculator icon that stealth mode gives the window.
@@ -285,7 +284,8 @@ void TfrmMain::ResetBoard() {
 }
 
 void TfrmMain::btnNewGameClick() {
-    FSeed = static_cast<uint16_t>(RandomizeFromClock() & 0xFFFF);
+    RandSeed = FSystem.MillisecondsOfDayUtc();
+    FSeed = static_cast<uint16_t>(RandSeed & 0xFFFF);
     for (int c = 1; c <= CategoryCount; ++c) {
         FCatButtons[c]->setEnabled(true);
         FUsed[c] = false;
@@ -307,7 +307,8 @@ void TfrmMain::NextTurn() {
         btnNewGame->setFocus();
         ResetBoard();
         const uint16_t rank = TopTenRank(FTotals.Total);
-        if (rank != 0 && frmEnterTop->exec() == QDialog::Accepted) frmTop10->exec();
+        if (rank != 0 && FSide.EnterTop->Execute(FTotals.Total, FSeed) == QDialog::Accepted)
+            FSide.Top10->exec();
         return;
     }
 
@@ -380,17 +381,17 @@ void TfrmMain::FormActivate() {
 // --- Side windows ------------------------------------------------------------
 
 void TfrmMain::btnAboutClick() {
-    frmAbout->exec();
+    FSide.About->exec();
 }
 
 void TfrmMain::btnTop10Click() {
-    frmTop10->exec();
+    FSide.Top10->exec();
 }
 
 void TfrmMain::HowPlayBtnClick() {
-    ScoreFrm->show();
-    ScoreFrm->raise();
-    ScoreFrm->activateWindow();
+    FSide.Score->show();
+    FSide.Score->raise();
+    FSide.Score->activateWindow();
 }
 
 // --- Stealth mode ------------------------------------------------------------

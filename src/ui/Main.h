@@ -19,6 +19,19 @@ class TMSOfficeCaption;
 class TPBJustOne;
 class TPaintBox;
 class TPanel;
+class TScoreFrm;
+class TSystem;
+class TfrmAbout;
+class TfrmEnterTop;
+class TfrmTop10;
+
+// The windows the main window opens; made after it, handed to it by start-up.
+struct TSideWindows {
+    TfrmAbout* About = nullptr;
+    TfrmEnterTop* EnterTop = nullptr;
+    TfrmTop10* Top10 = nullptr;
+    TScoreFrm* Score = nullptr;
+};
 
 // A hold mark under a die: a fixed-size label that the dice row writes.
 class THoldLabel : public QLabel, public IHoldMark {
@@ -32,8 +45,12 @@ public:
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
+    // The system gives the clock that seeds the dice and the date label's time.
+    explicit TfrmMain(const TSystem& System);
     TfrmMain();
     ~TfrmMain() override;
+
+    void SetSideWindows(const TSideWindows& Side) { FSide = Side; }
 
     // Controls, in the order of the window's design.
     QLabel* bg1;
@@ -101,8 +118,8 @@ protected:
 
 private:
     void CreateControls();
+    const TSystem& FSystem;
+    TSideWindows FSide;
     bool FShownOnce = false;
     QIcon FBossIcon;
 };
-
-extern TfrmMain* frmMain;

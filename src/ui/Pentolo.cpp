@@ -13,13 +13,10 @@ int main() {
     int count = 1;
     QApplication::setApplicationName("Pentolo");
     QApplication app(count, args);
-    CreateWindows();
+    TWindows windows;
 
     // A second instance has handed over to the first one and ends as soon
     // as the loop starts, without showing anything.
-    if (!frmMain->PBJustOne1->IsSecondInstance()) frmMain->show();
-    const int result = app.exec();
-
-    FreeWindows();
-    return result;
+    if (!windows.Main->PBJustOne1->IsSecondInstance()) windows.Main->show();
+    return app.exec();
 }

@@ -4,14 +4,10 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
-#include "ui/Main.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QShowEvent>
-
-TScoreFrm* ScoreFrm = nullptr;
 
 namespace {
 
@@ -59,7 +55,8 @@ QLabel* NewLabel(QWidget* parent, const QString& text, int left, int top,
 
 } // namespace
 
-TScoreFrm::TScoreFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TScoreFrm::TScoreFrm(QWidget* MainWindow)
+    : TSideForm(nullptr, TFrame::None, TEscape::Ignored), FMainWindow(MainWindow) {
     setObjectName("ScoreFrm");
     setFixedSize(313, 527);
     QPalette palette = this->palette();
@@ -109,6 +106,7 @@ TScoreFrm::TScoreFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     CloseBtn->SetKind(TBitBtnKind::Ok);
     CloseBtn->setDefault(true);
     CloseBtn->SetHandCursor(true);
+    // The page is modeless: OK hides it rather than ending a modal loop.
     connect(CloseBtn, &QPushButton::clicked, this, &TScoreFrm::CloseBtnClick);
 }
 
@@ -117,12 +115,7 @@ void TScoreFrm::CloseBtnClick() {
     // window, not to whatever window the window manager would pick next.
     const bool wasActive = isActiveWindow();
     close();
-    if (wasActive && frmMain && frmMain->isVisible()) frmMain->activateWindow();
-}
-
-void TScoreFrm::keyPressEvent(QKeyEvent* event) {
-    // No cancel button: Esc leaves the page open.
-    if (!FormKeyWithoutCancel(this, event)) QDialog::keyPressEvent(event);
+    if (wasActive && FMainWindow && FMainWindow->isVisible()) FMainWindow->activateWindow();
 }
 
 void TScoreFrm::showEvent(QShowEvent* event) {
@@ -130,5 +123,5 @@ void TScoreFrm::showEvent(QShowEvent* event) {
         FShownOnce = true;
         CenterOnScreen(this);
     }
-    QDialog::showEvent(event);
+    TSideForm::showEvent(event);
 }

@@ -1,17 +1,21 @@
 #pragma once
 // The scoring help page: what each category scores. Shown beside the main
 // window without blocking it, hidden by its OK button.
-#include <QDialog>
+#include "platform/SideForm.h"
+
+#include <QPointer>
 
 class QLabel;
 class TBitBtn;
 class TPanel;
 class TktMultiBevel;
 
-class TScoreFrm : public QDialog {
+class TScoreFrm : public TSideForm {
     Q_OBJECT
 public:
-    explicit TScoreFrm(QWidget* parent = nullptr);
+    // MainWindow gets the keyboard back when the page closes; the page stays a
+    // window of its own for the window manager, beside the main window.
+    explicit TScoreFrm(QWidget* MainWindow = nullptr);
 
     TktMultiBevel* ktMultiBevel1;
     QLabel* Image1;
@@ -24,11 +28,9 @@ public:
     void CloseBtnClick();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    QPointer<QWidget> FMainWindow;
     bool FShownOnce = false;
 };
-
-extern TScoreFrm* ScoreFrm;

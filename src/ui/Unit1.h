@@ -8,4 +8,3 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 };
 
-extern TForm1* Form1;

@@ -6,6 +6,8 @@
 #include "components/WebLabel.h"
 #include "components/ktMBevel.h"
 
+#include "support/FixedSystem.h"
+
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -44,7 +46,6 @@ private slots:
 
 void TestParts::cleanup() {
     QLocale::setDefault(QLocale::c());
-    TDatelbl::Clock = [] { return QDateTime::currentDateTime(); };
 }
 
 void TestParts::dateFormat_data() {
@@ -70,17 +71,19 @@ void TestParts::dateFormat() {
 void TestParts::dateFormatIgnoresLocale() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(TDatelbl::FormatDateTime(At(2026, 3, 7, 8, 9)), QString("7 March 2026  8:09"));
-    TDatelbl::Clock = [] { return At(2026, 5, 2, 14, 0); };
-    TDatelbl label;
+    TFixedSystem system;
+    system.FNow = At(2026, 5, 2, 14, 0);
+    TDatelbl label(nullptr, system);
     QCOMPARE(label.text(), QString("2 May 2026  14:00"));
 }
 
 void TestParts::dateLabelFollowsClock() {
-    QDateTime now = At(2026, 5, 2, 9, 5);
-    TDatelbl::Clock = [&] { return now; };
+    TFixedSystem system;
+    QDateTime& now = system.FNow;
+    now = At(2026, 5, 2, 9, 5);
     QWidget form;
     form.resize(570, 470);
-    auto* label = new TDatelbl(&form);
+    auto* label = new TDatelbl(&form, system);
     label->move(360, 424);
     QCOMPARE(label->text(), QString("2 May 2026  9:05"));
     const QFontMetrics metrics(label->font());
@@ -244,13 +247,9 @@ void TestParts::webLabelHover() {
 }
 
 void TestParts::webLabelClickOpens() {
-    QList<QUrl> opened;
-    const auto saved = TWebLabel::Opener;
-    TWebLabel::Opener = [&](const QUrl& url) {
-        opened << url;
-        return false; // a failure goes unreported
-    };
-    TWebLabel link("Orvek Software Website");
+    TFixedSystem system;
+    QList<QUrl>& opened = system.FOpened;
+    TWebLabel link("Orvek Software Website", nullptr, system);
     link.resize(162, 16);
     const QUrl site("https://www.example.com/orvek");
     link.SetURL(site);
@@ -264,7 +263,6 @@ void TestParts::webLabelClickOpens() {
     QVERIFY(opened.isEmpty());
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(20, 8));
     QCOMPARE(opened, QList<QUrl>{site});
-    TWebLabel::Opener = saved;
 }
 
 QTEST_MAIN(TestParts)

@@ -9,6 +9,7 @@
 #include "engine/DiceTool.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/System.h"
 #include "support/ModalWatch.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
@@ -35,10 +36,15 @@
 namespace {
 
 // A different start time for every game, so that the throws differ.
-uint32_t NextClock() {
-    static uint32_t clock = 1000;
-    return clock += 7919;
-}
+class TGameClock : public TSystem {
+public:
+    uint32_t MillisecondsOfDayUtc() const override { return FClock += 7919; }
+
+private:
+    mutable uint32_t FClock = 1000;
+};
+
+TWindows* Windows = nullptr;
 
 bool Failed = false;
 
@@ -76,12 +82,12 @@ void PlayGame(TfrmMain* M, int game) {
         Closed(about, "the About box");
     }
     {
-        TModalWatch list([](QWidget*) { frmTop10->BitBtn1->click(); });
+        TModalWatch list([](QWidget*) { Windows->Top10->BitBtn1->click(); });
         M->btnTop10Click();
         Closed(list, "the list");
     }
     M->HowPlayBtnClick();
-    ScoreFrm->close();
+    Windows->Score->close();
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), M->BitBtn[10]->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(M->BitBtn[10], &help);
 
@@ -120,11 +126,11 @@ void PlayGame(TfrmMain* M, int game) {
         }
         // The last entry ends the game: registration, then the list.
         TModalWatch registration([game](QWidget*) {
-            frmEnterTop->edtName->setText(QStringLiteral("Player %1").arg(game));
-            frmEnterTop->edtQuote->setText(QStringLiteral("Game number %1").arg(game));
-            frmEnterTop->BitBtn1->click();
+            Windows->EnterTop->edtName->setText(QStringLiteral("Player %1").arg(game));
+            Windows->EnterTop->edtQuote->setText(QStringLiteral("Game number %1").arg(game));
+            Windows->EnterTop->BitBtn1->click();
         });
-        TModalWatch list([](QWidget*) { frmTop10->BitBtn1->click(); }, frmEnterTop);
+        TModalWatch list([](QWidget*) { Windows->Top10->BitBtn1->click(); }, Windows->EnterTop.get());
         M->BitBtn1Click(M->BitBtn[c]);
         Closed(registration, "the registration");
         Closed(list, "the list after the registration");
@@ -142,25 +148,27 @@ int main(int argc, char** argv) {
 
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
-    RandomClock = NextClock;
-    CreateWindows();
-    frmMain->FTopTenFile = files.filePath(QStringLiteral("pentT10")).toStdString();
-    frmMain->show();
+    const TGameClock system;
+    TWindows windows(system);
+    Windows = &windows;
+    TfrmMain* main = windows.Main.get();
+    main->FTopTenFile = files.filePath(QStringLiteral("pentT10")).toStdString();
+    main->show();
 
     qsizetype afterFirst = 0, afterLast = 0;
     QTimer::singleShot(0, [&] {
         for (int game = 1; game <= games; ++game) {
-            PlayGame(frmMain, game);
+            PlayGame(main, game);
             if (Registered() != (game - 1) % TopTenCount + 1) Fail("a game was not registered");
             afterLast = Census();
             if (game == 1) afterFirst = afterLast;
             std::printf("game %d: %lld objects\n", game, static_cast<long long>(afterLast));
         }
-        frmMain->btnQuitClick();
+        main->btnQuitClick();
     });
     const int result = app.exec();
 
-    FreeWindows();
+    Windows = nullptr;
     if (afterLast > afterFirst) Fail("the windows hold more objects after more games");
     if (!QFile::exists(files.filePath(QStringLiteral("pentT10")))) Fail("Quit saved no list");
     return result != 0 || Failed ? 1 : 0;

@@ -2,7 +2,7 @@
 // the same moment racing to take over what a killed instance left, and a lock
 // whose process number now belongs to another program.
 #include "components/PBJustOne.h"
-#include "justone/ProbeProcess.h"
+#include "support/ProbeProcess.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The single-instance guard, driven through real processes (justone_probe) on
 // the offscreen platform, in a runtime directory of the test's own.
-#include "ProbeProcess.h"
+#include "support/ProbeProcess.h"
 #include "components/PBJustOne.h"
 
 #include <QDir>

@@ -1,16 +1,16 @@
 # Tests on a real X server with a window manager (Xvfb and openbox), shared by
-# all test folders. The fixture tests x11_start and x11_stop (tests/x11) start
+# all test folders. The fixture tests x11_start and x11_stop (tests/support/x11) start
 # and stop the server; a test made with pentolo_x11_test runs between them with
 # DISPLAY set to it and QT_QPA_PLATFORM unset.
 #
-#   include(${CMAKE_SOURCE_DIR}/tests/x11/X11Test.cmake)
+#   include(${CMAKE_SOURCE_DIR}/tests/support/x11/X11Test.cmake)
 #   pentolo_x11_test(NAME <name> COMMAND <target or program> [args...])
 #
 # A target named first in COMMAND stands for its executable, as in add_test.
 include_guard(GLOBAL)
 
 # Where x11_start records the running server: the xstate folder in the build
-# folder of tests/x11, whichever folder asks.
+# folder of tests/support/x11, whichever folder asks.
 function(pentolo_x11_state_dir var)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     set(${var} ${CMAKE_BINARY_DIR}/${rel}/xstate PARENT_SCOPE)

@@ -19,13 +19,15 @@ namespace {
 uint16_t GameScore = 0;
 uint16_t GameSeed = 0;
 
-// Opens the dialog modally, lets `act` work on it while it is open, and
-// gives the result it closed with.
+// Opens the dialog modally (the registration for the game above), lets `act`
+// work on it while it is open, and gives the result it closed with.
 int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& act) {
     TModalWatch watch([&](QWidget* modal) {
         if (modal == &dialog) act(dialog);
     });
-    const int result = dialog.exec();
+    auto* registration = qobject_cast<TfrmEnterTop*>(&dialog);
+    const int result =
+        registration ? registration->Execute(GameScore, GameSeed) : dialog.exec();
     [&] {
         QVERIFY(watch.Acted());
         QVERIFY(!watch.GaveUp());
@@ -61,7 +63,6 @@ class TestTopTenDialogs : public QObject {
 private slots:
     void initTestCase() {
         InstallFontSubstitutes();
-        TfrmEnterTop::GameResult = [] { return std::pair(GameScore, GameSeed); };
     }
     void init() { ClearTopTen(); }
 
@@ -349,4 +350,4 @@ void TestTopTenDialogs::clear() {
 }
 
 QTEST_MAIN(TestTopTenDialogs)
-#include "tst_topten.moc"
+#include "tst_dialogs.moc"

@@ -1,4 +1,4 @@
-#include "ProbeProcess.h"
+#include "support/ProbeProcess.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

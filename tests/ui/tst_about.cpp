@@ -2,6 +2,7 @@
 #include "components/WebLabel.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "ui/About.h"
 #include "ui/Score.h"
@@ -25,13 +26,13 @@ const char* const Messages[] = {
     "Please stop clicking!!!",
 };
 
-bool Shift = false;
-std::function<uint32_t()> SystemTicks;
+// The Shift key as the box reads it: held only around a click.
+TFixedSystem System;
 
 void ShiftClick(TfrmAbout& d) {
-    Shift = true;
+    System.FShiftDown = true;
     QTest::mouseClick(d.Image1, Qt::LeftButton);
-    Shift = false;
+    System.FShiftDown = false;
 }
 
 } // namespace
@@ -41,13 +42,12 @@ class TestAboutAndHelp : public QObject {
 private slots:
     void initTestCase() {
         InstallFontSubstitutes();
-        SystemTicks = TfrmAbout::TickCount;
-        TfrmAbout::ShiftDown = [] { return Shift; };
     }
 
     void messages();
     void openingMessage();
     void shiftClicks();
+    void shiftDoubleClick();
     void linkAndOk();
     void helpShowings();
 };
@@ -60,29 +60,29 @@ void TestAboutAndHelp::messages() {
 // Every opening shows message 1..8 by the tick count's low three bits, never
 // message 0 or 9.
 void TestAboutAndHelp::openingMessage() {
-    TfrmAbout d;
+    TfrmAbout d(nullptr, System);
     std::vector<uint32_t> ticks;
     for (uint32_t t = 0; t < 40; ++t) ticks.push_back(t);
     for (uint32_t t : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFF8u, 0xFFFFFFFFu, 123456789u})
         ticks.push_back(t);
     for (uint32_t t : ticks) {
-        TfrmAbout::TickCount = [t] { return t; };
+        System.FTickCount = t;
         d.show();
         QCOMPARE(d.lblMsg->text(), QString(Messages[(t & 7) + 1]));
         d.hide();
     }
     // The system's own tick count gives one of them too.
-    TfrmAbout::TickCount = SystemTicks;
-    d.show();
+    TfrmAbout real;
+    real.show();
     bool known = false;
-    for (int i = 1; i <= 8; ++i) known = known || d.lblMsg->text() == Messages[i];
+    for (int i = 1; i <= 8; ++i) known = known || real.lblMsg->text() == Messages[i];
     QVERIFY(known);
-    d.hide();
+    real.hide();
 }
 
 void TestAboutAndHelp::shiftClicks() {
-    TfrmAbout::TickCount = [] { return 3u; };
-    TfrmAbout d;
+    System.FTickCount = 3;
+    TfrmAbout d(nullptr, System);
     d.show();
     const QString opening = d.lblMsg->text();
 
@@ -102,10 +102,10 @@ void TestAboutAndHelp::shiftClicks() {
     QCOMPARE(d.FNextMsg, uint16_t(13));
 
     // A press on the icon released elsewhere is no click.
-    Shift = true;
+    System.FShiftDown = true;
     QTest::mousePress(d.Image1, Qt::LeftButton);
     QTest::mouseRelease(d.Image1, Qt::LeftButton, {}, QPoint(40, 40));
-    Shift = false;
+    System.FShiftDown = false;
     QCOMPARE(d.FNextMsg, uint16_t(13));
 
     // The count wraps from 65535 to 0.
@@ -127,16 +127,31 @@ void TestAboutAndHelp::shiftClicks() {
     QVERIFY(d.lblMsg->sizeHint().height() >= 2 * d.lblMsg->fontMetrics().height());
 }
 
+// A fast second click is a double-click: the first click moves the messages
+// on, the second does not.
+void TestAboutAndHelp::shiftDoubleClick() {
+    TfrmAbout d(nullptr, System);
+    d.show();
+    // As the window system delivers one: a click, then the second press as a
+    // double-click, then its release.
+    System.FShiftDown = true;
+    QTest::mouseClick(d.Image1, Qt::LeftButton);
+    QTest::mouseDClick(d.Image1, Qt::LeftButton);
+    QTest::mouseRelease(d.Image1, Qt::LeftButton);
+    System.FShiftDown = false;
+    QCOMPARE(d.FNextMsg, uint16_t(1));
+    QCOMPARE(d.lblMsg->text(), QString(Messages[0]));
+    // The next single click is a click again.
+    ShiftClick(d);
+    QCOMPARE(d.FNextMsg, uint16_t(2));
+    QCOMPARE(d.lblMsg->text(), QString(Messages[1]));
+}
+
 // The link opens the maker's site and leaves the box open and modal; Enter
 // then closes it with OK.
 void TestAboutAndHelp::linkAndOk() {
-    QList<QUrl> opened;
-    const auto opener = TWebLabel::Opener;
-    TWebLabel::Opener = [&](const QUrl& url) {
-        opened << url;
-        return false;
-    };
-    TfrmAbout d;
+    TFixedSystem system;
+    TfrmAbout d(nullptr, system);
     TModalWatch watch([&](QWidget* modal) {
         QCOMPARE(modal, static_cast<QWidget*>(&d));
         QTest::mouseClick(d.WebLabel1, Qt::LeftButton);
@@ -147,11 +162,10 @@ void TestAboutAndHelp::linkAndOk() {
         QTest::keyClick(&d, Qt::Key_Return);
     });
     const int result = d.exec();
-    TWebLabel::Opener = opener;
     QVERIFY(watch.Acted());
     QVERIFY(!watch.GaveUp());
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(opened, QList<QUrl>{QUrl(MakerWebsite)});
+    QCOMPARE(system.FOpened, QList<QUrl>{QUrl(MakerWebsite)});
 
     // OK's access key works without Alt.
     TModalWatch byKey([&](QWidget*) { QTest::keyClick(d.BitBtn1, Qt::Key_O); });

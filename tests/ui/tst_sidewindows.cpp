@@ -216,9 +216,6 @@ void TestSideWindows::listControls() {
     }
     for (int i = 1; i <= 10; ++i) {
         QCOMPARE(d.Label[i]->text(), QString::number(i));
-        QCOMPARE(d.FNameLabels[i], d.lblName[i]);
-        QCOMPARE(d.FScoreLabels[i], d.lblScore[i]);
-        QCOMPARE(d.FQuoteLabels[i], d.lblQuote[i]);
     }
     // Tab order: OK, the frame (which takes no focus), Clear.
     QCOMPARE(d.BitBtn1->nextInFocusChain(), static_cast<QWidget*>(d.GroupBox1));
@@ -332,4 +329,4 @@ void TestSideWindows::helpPage() {
 }
 
 QTEST_MAIN(TestSideWindows)
-#include "tst_windows.moc"
+#include "tst_sidewindows.moc"

@@ -1,7 +1,7 @@
 // The single-instance guard on a real X server with a window manager: a second
 // start restores a minimised first instance. Reads the window manager's view
 // with xprop and minimises with xdotool.
-#include "ProbeProcess.h"
+#include "support/ProbeProcess.h"
 
 #include <QDeadlineTimer>
 #include <QStandardPaths>

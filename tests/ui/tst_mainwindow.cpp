@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/Hints.h"
 #include "platform/PaintBox.h"
+#include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
@@ -31,9 +32,9 @@
 
 namespace {
 
-uint32_t FixedTimeOfDay() {
-    return 12345678;
-}
+// Every Start reads the same time of day, so that games throw alike.
+TFixedSystem System;
+TWindows* Windows = nullptr;
 
 QColor Pixel(const QImage& img, int x, int y) {
     return QColor(img.pixel(x, y));
@@ -104,8 +105,7 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(Dir.isValid());
-        RandomClock = FixedTimeOfDay;
-        M = frmMain;
+        M = Windows->Main.get();
         M->FTopTenFile = Dir.filePath("pentT10").toStdString();
         M->show();
         QVERIFY(QTest::qWaitForWindowExposed(M));
@@ -272,7 +272,7 @@ private slots:
     void throwsHoldsAndCaptions() {
         M->btnNewGameClick();
         const uint16_t seed = M->FSeed;
-        QCOMPARE(seed, uint16_t(FixedTimeOfDay() & 0xFFFF));
+        QCOMPARE(seed, uint16_t(12345678 & 0xFFFF));
 
         M->btnRollClick();
         QCOMPARE(M->btnRoll->text(), QString("Roll: 2"));
@@ -395,19 +395,19 @@ private slots:
         bool registrationShown = false, listShown = false;
         QString rank, score;
         TModalWatch registration([&](QWidget* w) {
-            registrationShown = w == frmEnterTop;
-            rank = frmEnterTop->lblRank->text();
-            score = frmEnterTop->lblScore->text();
+            registrationShown = w == Windows->EnterTop.get();
+            rank = Windows->EnterTop->lblRank->text();
+            score = Windows->EnterTop->lblScore->text();
             CheckIdle();
-            frmEnterTop->edtName->setText("Ann");
-            frmEnterTop->BitBtn1->click();
+            Windows->EnterTop->edtName->setText("Ann");
+            Windows->EnterTop->BitBtn1->click();
         });
         TModalWatch list(
             [&](QWidget* w) {
-                listShown = w == frmTop10;
-                frmTop10->BitBtn1->click();
+                listShown = w == Windows->Top10.get();
+                Windows->Top10->BitBtn1->click();
             },
-            frmEnterTop);
+            Windows->EnterTop.get());
         sum += PlayTurn(1, 3);
         QVERIFY(registrationShown);
         QVERIFY(listShown);
@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(TopTen[1].Score, uint16_t(total));
         QCOMPARE(TopTen[1].Seed, M->FSeed);
         // The finished game stays on show until the next Start.
-        QCOMPARE(M->FSeed, uint16_t(FixedTimeOfDay() & 0xFFFF));
+        QCOMPARE(M->FSeed, uint16_t(12345678 & 0xFFFF));
         QVERIFY(M->FUsed[1] && M->FUsed[13]);
     }
 
@@ -433,10 +433,10 @@ private slots:
         for (int c = 1; c <= 12; ++c) PlayTurn(c, 1);
         bool listShown = false;
         TModalWatch registration([&](QWidget* w) {
-            QCOMPARE(w, static_cast<QWidget*>(frmEnterTop));
-            frmEnterTop->reject();
+            QCOMPARE(w, static_cast<QWidget*>(Windows->EnterTop.get()));
+            Windows->EnterTop->reject();
         });
-        TModalWatch list([&](QWidget*) { listShown = true; }, frmEnterTop);
+        TModalWatch list([&](QWidget*) { listShown = true; }, Windows->EnterTop.get());
         PlayTurn(13, 1);
         QVERIFY(registration.Acted());
         QTest::qWait(100);
@@ -532,12 +532,12 @@ private slots:
     void closingTheLastShownWindowDoesNotEndTheProgram() {
         // The main window hidden (Boss without a window manager), the help page closed.
         M->hide();
-        ScoreFrm->show();
+        Windows->Score->show();
         // The program's own loop: only there does Qt end a program by itself.
-        QTimer::singleShot(0, ScoreFrm, [] { ScoreFrm->CloseBtn->click(); });
+        QTimer::singleShot(0, Windows->Score.get(), [] { Windows->Score->CloseBtn->click(); });
         QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 1); // an end by Qt would have left it with 0
-        QVERIFY(!ScoreFrm->isVisible());
+        QVERIFY(!Windows->Score->isVisible());
         M->show();
     }
 
@@ -594,7 +594,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
-    CreateWindows();
+    System.FTimesOfDay = {12345678};
+    TWindows windows(System);
+    Windows = &windows;
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

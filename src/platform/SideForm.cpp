@@ -1,0 +1,43 @@
+#include "platform/SideForm.h"
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+namespace {
+
+Qt::WindowFlags FlagsFor(TSideForm::TFrame frame) {
+    if (frame == TSideForm::TFrame::None) return Qt::Dialog | Qt::FramelessWindowHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+TSideForm::TSideForm(QWidget* Owner, TFrame Frame, TEscape Escape)
+    : QDialog(nullptr, FlagsFor(Frame)), FOwner(Owner), FEscape(Escape) {}
+
+TBitBtn* TSideForm::NewOkButton(const QString& Caption, QRect Place) {
+    auto* button = new TBitBtn(Caption, this);
+    button->setGeometry(Place);
+    button->SetKind(TBitBtnKind::Ok);
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    return button;
+}
+
+void TSideForm::showEvent(QShowEvent* event) {
+    if (FOwner) SetOwner(this, FOwner);
+    QDialog::showEvent(event);
+    // A restore by the window system shows the window again without a new showing.
+    if (!event->spontaneous()) FormActivate();
+}
+
+void TSideForm::keyPressEvent(QKeyEvent* event) {
+    // Without a cancel button Esc does nothing, Enter clicks the focused button and a
+    // letter alone works as an access key; a dialog with one keeps the usual keys.
+    if (FEscape == TEscape::Ignored && FormKeyWithoutCancel(this, event)) return;
+    QDialog::keyPressEvent(event);
+}

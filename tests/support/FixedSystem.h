@@ -1,0 +1,32 @@
+#pragma once
+// A system whose clocks, Shift key and browser a test sets: what the windows
+// read from outside, handed to them instead of the real system.
+#include "platform/System.h"
+
+#include <QList>
+
+class TFixedSystem : public TSystem {
+public:
+    QDateTime FNow = QDateTime(QDate(2026, 12, 16), QTime(9, 5, 37));
+    // Each Start reads the next of these; the last one repeats.
+    QList<uint32_t> FTimesOfDay = {45296789}; // 12:34:56.789 UTC
+    uint32_t FTickCount = 0;
+    bool FShiftDown = false;
+    mutable QList<QUrl> FOpened; // what the web link asked the browser to open
+
+    QDateTime Now() const override { return FNow; }
+    uint32_t MillisecondsOfDayUtc() const override {
+        const uint32_t t = FTimesOfDay.value(FRead, FTimesOfDay.last());
+        if (FRead < FTimesOfDay.size()) ++FRead;
+        return t;
+    }
+    uint32_t TickCount() const override { return FTickCount; }
+    bool ShiftDown() const override { return FShiftDown; }
+    bool OpenUrl(const QUrl& url) const override {
+        FOpened.append(url);
+        return true;
+    }
+
+private:
+    mutable qsizetype FRead = 0;
+};
