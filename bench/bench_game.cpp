@@ -3,8 +3,8 @@
 // through the main window's handlers. The generator is seeded from a fixed
 // time of day, and the top-ten list is full of scores no game reaches, so the
 // end of a game opens no registration dialog.
-#include "topten/TopTool.h"
 #include "platform/System.h"
+#include "topten/TopTool.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
 
@@ -29,9 +29,15 @@ void Deliver() {
 
 TWindows* Windows = nullptr;
 
-// Roll is clicked as in the second or third throw of a turn.
-void Throw(TfrmMain* M, int i) {
-    M->FRollNo = 1 + (i & 1);
+// Roll is clicked as in any throw of a turn; a turn whose three throws are
+// used up is started again outside the timing.
+void Throw(benchmark::State& state, TfrmMain* M) {
+    if (M->Game().RollNo() > 3) {
+        state.PauseTiming();
+        M->btnNewGameClick();
+        Deliver();
+        state.ResumeTiming();
+    }
     M->btnRollClick();
 }
 
@@ -39,8 +45,7 @@ void BM_Throw(benchmark::State& state) {
     TfrmMain* M = Windows->Main.get();
     M->btnNewGameClick();
     Deliver();
-    int i = 0;
-    for (auto _ : state) Throw(M, i++);
+    for (auto _ : state) Throw(state, M);
     Deliver();
 }
 BENCHMARK(BM_Throw);
@@ -49,9 +54,8 @@ void BM_ThrowPainted(benchmark::State& state) {
     TfrmMain* M = Windows->Main.get();
     M->btnNewGameClick();
     Deliver();
-    int i = 0;
     for (auto _ : state) {
-        Throw(M, i++);
+        Throw(state, M);
         Deliver();
     }
 }
@@ -71,11 +75,11 @@ void BM_Game(benchmark::State& state) {
                 Deliver();
             }
             int c = 1;
-            while (M->FUsed[c]) ++c;
-            M->BitBtn1Click(M->BitBtn[c]);
+            while (M->Game().Used(c)) ++c;
+            M->BitBtn1Click(M->FCatButtons[c]);
             Deliver();
         }
-        if (M->FPlaying) {
+        if (M->Game().Playing()) {
             state.SkipWithError("the game did not end after thirteen turns");
             break;
         }

@@ -1,63 +1,54 @@
 #pragma once
-// The dice row: five dice, each with a held flag and a "Hold" mark, and the
-// program's one random generator that throws them.
-//
-// The row works over two small interfaces instead of concrete widgets, so that
-// the rules and the generator stay free of any window library; the die face
-// control and the hold label of the main window implement them.
+// The dice row: five dice, each with its face and a held flag, and the
+// program's one random generator that throws them. What the row looks like
+// on screen is the windows' business: the row only says what to show.
 #include "engine/Arrays.h"
 
 #include <cstdint>
-#include <string>
 
 constexpr int DiceCount = 5;
+constexpr uint16_t BlankFace = 0; // a die showing no pips
+constexpr uint16_t Faces = 6;
 
-// What the dice row needs of a die control.
-class IDie {
-public:
-    virtual ~IDie() = default;
-    virtual uint16_t Value() const = 0;
-    virtual void SetValue(uint16_t v) = 0; // 0..6 stored; above 6 ignored
-    virtual bool Visible() const = 0;
-    virtual void SetVisible(bool visible) = 0;
-    virtual void Roll() = 0; // one draw of the generator
-};
-
-// What the dice row needs of the label under a die.
-class IHoldMark {
-public:
-    virtual ~IHoldMark() = default;
-    virtual std::string Text() const = 0;
-    virtual void SetText(const std::string& text) = 0;
-    virtual void SetVisible(bool visible) = 0;
-};
-
+// One die of the row. A held die is skipped by the next throw and keeps its face.
 struct TDiceSlot {
-    IDie* Die = nullptr; // not owned
+    uint16_t Value = BlankFace; // 0 blank, else 1..6
     bool Held = false;
-    IHoldMark* HoldMark = nullptr; // not owned
 };
 
-using TDiceRow = TArray<TDiceSlot, 1, DiceCount>;
+// The five dice, 1..5 from left to right, and whether they are on show: from
+// the first throw of a turn until the turn ends.
+struct TDiceRow {
+    TArray<TDiceSlot, 1, DiceCount> Slots;
+    bool Visible = false;
 
+    TDiceSlot& operator[](int i) { return Slots[i]; }
+    const TDiceSlot& operator[](int i) const { return Slots[i]; }
+};
+
+// The text under a die: "Hold" exactly while it is held.
+const char* HoldMark(const TDiceSlot& Slot);
+
+// Every die blank and released; the row stays shown or hidden.
 void ResetDice(TDiceRow& Dice);
+// Shows or hides the row; faces and holds stay.
 void ShowDice(TDiceRow& Dice, bool Visible);
 void SetHold(TDiceSlot& Slot, bool Held);
 void ToggleHold(TDiceSlot& Slot);
 
-// --- The random generator ---------------------------------------------------
+// The generator: a 32-bit state, seeded from the time of day. Its draws are
+// the old runtime's, so that a seed recorded in the top-ten list gives the
+// same game.
+class TRandomGenerator {
+public:
+    // Seeds with the milliseconds since midnight UTC, 0..86399999.
+    void Randomize(uint32_t MillisecondsOfDay) { RandSeed = MillisecondsOfDay; }
+    // A draw below n: 0..n-1 (0 when n is 0).
+    uint32_t Random(uint32_t n);
 
-// The generator's state: 0 at program start.
-extern uint32_t RandSeed;
+    uint32_t RandSeed = 0; // 0 at program start
+};
 
-// Milliseconds since midnight UTC of the current time of day, 0..86399999.
-uint32_t MillisecondsOfDayUtc();
-
-// Where seeding reads the clock; tests put a fixed time of day here.
-extern uint32_t (*RandomClock)();
-
-// Seeds the generator from RandomClock and returns the new state.
-uint32_t RandomizeFromClock();
-
-// A draw below n: 0..n-1 (0 when n is 0).
-uint32_t RandomBelow(uint32_t n);
+// Throws every die that is not held, left to right, one draw each: a face
+// from 1 to 6. Held dice keep their faces and take no draw.
+void ThrowDice(TDiceRow& Dice, TRandomGenerator& Generator);

@@ -1,30 +1,40 @@
 #include "engine/DorpTool.h"
 
 const TArray<TCategory, 1, CategoryCount> Categories = {{{
-    {"One", "Score: sum of all 1's - Always available", 5},
-    {"Two", "Score: sum of all 2's@Always available", 10},
-    {"Three", "Score: sum of all 3's@Always available", 15},
-    {"Four", "Score: sum of all 4's@Always available", 20},
-    {"Five", "Score: sum of all 5's@Always available", 25},
-    {"Six", "Score: sum of all 6's@Always available", 30},
-    {"Tris", "Score: sum of all dice, \r\nAt least three dice must be equal", 30},
-    {"Poker", "Score: sum of all dice\r\nAt least four dice must be equal", 30},
-    {"Full", "Score: 25@You must have a tris and a deuce to use this", 25},
-    {"4 in a row", "Score: 30@Must have a small straight (i.e. four dice in a row)", 30},
-    {"Straight", "Score: 40@Must have a full straight (i.e. 12345 or 23456)", 40},
-    {"Pentolo!", "Score: 50@All dice must be the same", 50},
-    {"Chance", "Score: sum of all dice@Always available", 30},
+    {"One", "Score: sum of all 1's - Always available", "",
+     "Score: sum of all 1's - Always available", 5},
+    {"Two", "Score: sum of all 2's@Always available", "",
+     "Score: sum of all 2's-  Always available", 10},
+    {"Three", "Score: sum of all 3's@Always available", "",
+     "Score: sum of all 3's - Always available", 15},
+    {"Four", "Score: sum of all 4's@Always available", "",
+     "Score: sum of all 4's - Always available", 20},
+    {"Five", "Score: sum of all 5's@Always available", "",
+     "Score: sum of all 5's - Always available", 25},
+    {"Six", "Score: sum of all 6's@Always available", "",
+     "Score: sum of all 6's - Always available", 30},
+    {"Tris", "Score: sum of all dice, \r\nAt least three dice must be equal", "Tris",
+     "Score: sum of all dice, \r\nAt least three dice must be equal", 30},
+    {"Poker", "Score: sum of all dice\r\nAt least four dice must be equal", "Poker",
+     "Score: sum of all dice\r\nAt least four dice must be equal", 30},
+    {"Full", "Score: 25@You must have a tris and a deuce to use this", "Full House",
+     "Score: 25 - You must have a tris \r\nand a deuce to use this", 25},
+    {"4 in a row", "Score: 30@Must have a small straight (i.e. four dice in a row)", "4 in a Row",
+     "Score: 30 - Must have a small \r\nstraight (i.e. four dice in a row)", 30},
+    {"Straight", "Score: 40@Must have a full straight (i.e. 12345 or 23456)", "Straight",
+     "Score: 40 - Must have a full \r\nstraight (i.e. 12345 or 23456)", 40},
+    {"Pentolo!", "Score: 50@All dice must be the same", "Pentolo!",
+     "Score: 50 - All dice must \r\nbe the same", 50},
+    {"Chance", "Score: sum of all dice@Always available", "Chance",
+     "Score: sum of all dice \r\n- Always available", 30},
 }}};
-
-const TArray<int32_t, 1, CategoryCount> BestScores = {
-    {{5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 30}}};
 
 void CalcPotentials(TScoreArray& Potentials, std::span<const uint16_t> Dice) {
     Potentials.Fill(0);
 
     uint16_t Sum = 0;
     for (uint16_t d : Dice) Sum = static_cast<uint16_t>(Sum + d);
-    Potentials[13] = Sum;
+    Potentials[Chance] = Sum;
 
     // Faces outside 1..6 cannot come from a thrown die; they are skipped
     // rather than written outside the upper categories.
@@ -34,21 +44,22 @@ void CalcPotentials(TScoreArray& Potentials, std::span<const uint16_t> Dice) {
         if (d < 1 || d > 6) continue;
         Potentials[d] += d;
         if (Potentials[d] == 3 * d) ThreeFace = d;
-        if (Potentials[d] == 4 * d) Potentials[8] = Sum;
-        if (Potentials[d] == 5 * d) Potentials[12] = 50;
+        if (Potentials[d] == 4 * d) Potentials[Poker] = Sum;
+        if (Potentials[d] == 5 * d) Potentials[FiveOfAKind] = Categories[FiveOfAKind].Best;
         Mask = static_cast<uint16_t>(Mask | (1u << (d - 1)));
     }
 
     if (ThreeFace != 0) {
-        Potentials[7] = Sum;
+        Potentials[Tris] = Sum;
         for (int f = 1; f <= 6; ++f)
-            if ((Potentials[f] == 2 * f && f != ThreeFace) || Potentials[12] != 0)
-                Potentials[9] = 25;
+            if ((Potentials[f] == 2 * f && f != ThreeFace) || Potentials[FiveOfAKind] != 0)
+                Potentials[FullHouse] = Categories[FullHouse].Best;
     }
 
     auto has = [Mask](uint16_t bits) { return (Mask & bits) == bits; };
-    if (has(0x0F) || has(0x1E) || has(0x3C)) Potentials[10] = 30;
-    if (has(0x1F) || has(0x3E)) Potentials[11] = 40;
+    if (has(0x0F) || has(0x1E) || has(0x3C))
+        Potentials[SmallStraight] = Categories[SmallStraight].Best;
+    if (has(0x1F) || has(0x3E)) Potentials[Straight] = Categories[Straight].Best;
 }
 
 void CalcTotals(const TScoreArray& Scores, TSheetTotals& Totals) {
@@ -58,7 +69,7 @@ void CalcTotals(const TScoreArray& Scores, TSheetTotals& Totals) {
     int UpperFilled = 0;
     for (int c = 1; c <= CategoryCount; ++c) {
         if (Scores[c] < 0) continue;
-        Best = static_cast<uint16_t>(Best + BestScores[c]);
+        Best = static_cast<uint16_t>(Best + Categories[c].Best);
         if (c <= UpperCount) ++UpperFilled;
     }
     if (UpperFilled == UpperCount) Best = static_cast<uint16_t>(Best + BonusPoints);

@@ -10,17 +10,32 @@ constexpr int CategoryCount = 13;
 constexpr int UpperCount = 6; // categories 1..6 earn the bonus
 constexpr int BonusPoints = 35;
 
+// Category numbers, in the order of the score sheet; 1..6 count their face.
+enum TCategoryNo : int {
+    Ones = 1,
+    Sixes = 6,
+    Tris = 7,
+    Poker = 8,
+    FullHouse = 9,
+    SmallStraight = 10,
+    Straight = 11,
+    FiveOfAKind = 12,
+    Chance = 13,
+};
+
 // Scores by category; a negative value marks an empty category.
 using TScoreArray = TArray<int32_t, 1, CategoryCount>;
 
+// Everything the program says of a category, and its best possible score.
 struct TCategory {
-    const char* Caption;
-    const char* Hint; // "@" is a line break when shown
+    const char* Caption;  // its button's caption
+    const char* Hint;     // its button's hint; "@" is a line break when shown
+    const char* HelpName; // its name on the scoring help page (none for 1..6: a die)
+    const char* HelpText; // its rule there; "\r\n" breaks the line
     int32_t Best;
 };
 
 extern const TArray<TCategory, 1, CategoryCount> Categories;
-extern const TArray<int32_t, 1, CategoryCount> BestScores;
 
 struct TSheetTotals {
     uint16_t Total = 0;

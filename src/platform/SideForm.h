@@ -2,8 +2,8 @@
 // A window of the program beside the main one: made once at start-up and
 // hidden, never destroyed, when it closes. It belongs to its owner for the
 // window manager (kept above it, minimised and restored with it), runs
-// FormActivate whenever the program shows it, and takes the keys as the old
-// system's forms did.
+// FormActivate whenever the program shows it, and takes the same keys as the
+// main window, so that the keyboard works alike in every window.
 #include <QDialog>
 #include <QPointer>
 #include <QRect>

@@ -40,10 +40,6 @@ void TDice::SetForeColor(QColor c) {
     update();
 }
 
-void TDice::Roll() {
-    SetValue(static_cast<uint16_t>(RandomBelow(6) + 1));
-}
-
 void TDice::paintEvent(QPaintEvent*) {
     // A die resized from outside squares itself first and paints on the
     // repaint that this asks for.

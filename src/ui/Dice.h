@@ -1,12 +1,11 @@
 #pragma once
 // The control that shows one die: a square face in BackColor with round pips
-// in ForeColor, or a blank face for Value 0. It keeps itself square at its
+// in ForeColor, or a blank face for Value 0. It shows the value it is given;
+// the game throws the dice. It keeps itself square at its
 // next paint, at the smaller of its two sides, never below 8 pixels.
 //
 // It paints only its face: whatever lies outside the face (a control taller
 // or wider than Size) shows the parent underneath.
-#include "engine/DiceTool.h"
-
 #include <QColor>
 #include <QWidget>
 #include <cstdint>
@@ -14,27 +13,20 @@
 
 class QPainter;
 
-class TDice : public QWidget, public IDie {
+class TDice : public QWidget {
     Q_OBJECT
 public:
     explicit TDice(QWidget* Owner = nullptr);
 
     uint16_t Size() const { return FSize; }
     void SetSize(uint16_t v);
-    uint16_t Value() const override { return FValue; }
-    void SetValue(uint16_t v) override;
+    uint16_t Value() const { return FValue; }
+    // 0..6 is shown; a value above 6 is ignored.
+    void SetValue(uint16_t v);
     QColor BackColor() const { return FBackColor; }
     void SetBackColor(QColor c);
     QColor ForeColor() const { return FForeColor; }
     void SetForeColor(QColor c);
-
-    // The die's own visibility flag: a die inside a window not yet shown
-    // still counts as visible unless it was hidden itself.
-    bool Visible() const override { return !isHidden(); }
-    void SetVisible(bool visible) override { setVisible(visible); }
-
-    // One draw of the program's generator: a face from 1 to 6.
-    void Roll() override;
 
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }

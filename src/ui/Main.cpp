@@ -50,13 +50,23 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& ca
     return l;
 }
 
-// The sheet's cells: two columns of seven, numbered column by column.
+// The sheet's cells: two columns of seven, numbered column by column. The
+// upper categories fill the left column's first six cells, the bonus the
+// seventh, and the lower categories the right column.
+constexpr int SheetRows = 7;
+constexpr int32_t BonusCell = 6;
+
+int32_t CellOf(int Category) {
+    return Category <= UpperCount ? Category - 1 : Category;
+}
+
 struct TCellBox {
     int X, Y, W, H;
 };
 
 TCellBox CellBox(int32_t Cell, uint16_t W, uint16_t H) {
-    return {(Cell / 7) * (W / 2) + 2, (Cell % 7) * ((H - 2) / 7) + 2, W / 2 - 4, H / 7 - 4};
+    return {(Cell / SheetRows) * (W / 2) + 2, (Cell % SheetRows) * ((H - 2) / SheetRows) + 2,
+            W / 2 - 4, H / SheetRows - 4};
 }
 
 } // namespace
@@ -64,7 +74,8 @@ TCellBox CellBox(int32_t Cell, uint16_t W, uint16_t H) {
 TfrmMain::TfrmMain() : TfrmMain(TSystem::Real()) {}
 
 TfrmMain::TfrmMain(const TSystem& System)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FSystem(System) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FSystem(System),
+      FGame([&System] { return System.MillisecondsOfDayUtc(); }) {
     setWindowTitle(QString());
     // The task bar names the program by its title, whatever the caption says
     // (Boss changes the caption): on X that is the name of the iconified window.
@@ -133,16 +144,17 @@ void TfrmMain::CreateControls() {
         return b;
     };
 
-    BitBtn[0] = nullptr;
     for (int k = 1; k <= CategoryCount; ++k) {
         const bool upper = k <= UpperCount;
         const QByteArray picture = (upper ? "die" : "cat") + QByteArray::number(k) + ".xpm";
-        BitBtn[k] = upper ? pictureButton(56, 48 + 40 * (k - 1), 98, 33, Categories[k].Caption,
-                                          Categories[k].Hint, picture.constData())
-                          : pictureButton(281, 48 + 40 * (k - 7), 96, 33, Categories[k].Caption,
-                                          Categories[k].Hint, picture.constData());
-        BitBtn[k]->setObjectName(QStringLiteral("BitBtn%1").arg(k));
-        if (!upper) BitBtn[k]->SetLayout(TButtonLayout::GlyphRight);
+        TBitBtn* button =
+            upper ? pictureButton(56, 48 + 40 * (k - 1), 98, 33, Categories[k].Caption,
+                                  Categories[k].Hint, picture.constData())
+                  : pictureButton(281, 48 + 40 * (k - Tris), 96, 33, Categories[k].Caption,
+                                  Categories[k].Hint, picture.constData());
+        button->setObjectName(QStringLiteral("BitBtn%1").arg(k));
+        if (!upper) button->SetLayout(TButtonLayout::GlyphRight);
+        FCatButtons[k] = button;
     }
 
     btnNewGame = pictureButton(431, 48, 98, 33, "&Start", "Start a new game", "start.xpm");
@@ -168,8 +180,6 @@ void TfrmMain::CreateControls() {
     const QPoint origin = Panel1->ClientOrigin();
     const int diceLeft[] = {16, 64, 112, 159, 207};
     const int labelLeft[] = {16, 64, 112, 160, 208};
-    Dice[0] = nullptr;
-    Label[0] = nullptr;
     for (int i = 1; i <= DiceCount; ++i) {
         Dice[i] = new TDice(Panel1);
         Dice[i]->setObjectName(QStringLiteral("Dice%1").arg(i));
@@ -178,7 +188,7 @@ void TfrmMain::CreateControls() {
         SetShowHint(Dice[i], false);
         connect(Dice[i], &TDice::Click, this, &TfrmMain::Dice1Click);
 
-        Label[i] = new THoldLabel(Panel1);
+        Label[i] = new QLabel(Panel1);
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
         Label[i]->setTextFormat(Qt::PlainText);
         Label[i]->setGeometry(QRect(origin + QPoint(labelLeft[i - 1], 38), QSize(33, 17)));
@@ -198,11 +208,14 @@ void TfrmMain::CreateControls() {
     PBJustOne1 = new TPBJustOne(this);
 
     // Keyboard order of the buttons.
-    QWidget* order[] = {BitBtn[1],  BitBtn[2],  BitBtn[3],  BitBtn[4], BitBtn[5],
-                        BitBtn[6],  BitBtn[7],  BitBtn[8],  BitBtn[9], BitBtn[10],
-                        BitBtn[11], BitBtn[12], BitBtn[13], btnAbout,  btnBoss,
-                        btnRoll,    btnTop10,   btnNewGame, btnQuit,   HowPlayBtn};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QWidget* previous = FCatButtons[1];
+    for (int c = 2; c <= CategoryCount; ++c)
+        setTabOrder(previous, FCatButtons[c]), previous = FCatButtons[c];
+    for (QWidget* next : {static_cast<QWidget*>(btnAbout), static_cast<QWidget*>(btnBoss),
+                          static_cast<QWidget*>(btnRoll), static_cast<QWidget*>(btnTop10),
+                          static_cast<QWidget*>(btnNewGame), static_cast<QWidget*>(btnQuit),
+                          static_cast<QWidget*>(HowPlayBtn)})
+        setTabOrder(previous, next), previous = next;
 
     connect(btnNewGame, &QPushButton::clicked, this, &TfrmMain::btnNewGameClick);
     connect(btnRoll, &QPushButton::clicked, this, &TfrmMain::btnRollClick);
@@ -220,26 +233,20 @@ void TfrmMain::FormCreate() {
     new TFixedSizeGuard(this, [this] { FormResize(); });
     SetWindowRgn(this, RoundRectRegion(0, 0, bg1->width(), bg1->height(), 40, 40));
 
-    for (int i = 1; i <= DiceCount; ++i) {
-        FDice[i].Die = Dice[i];
-        FDice[i].HoldMark = Label[i];
-        Dice[i]->SetTag(i);
-    }
+    // Die i and category button c carry their numbers as tags: one handler serves each row.
+    for (int i = 1; i <= DiceCount; ++i) Dice[i]->SetTag(i);
     for (int c = 1; c <= CategoryCount; ++c) {
-        FCatButtons[c] = BitBtn[c];
-        BitBtn[c]->SetTag(c);
-        connect(BitBtn[c], &QPushButton::clicked, this, [this, c] { BitBtn1Click(BitBtn[c]); });
-        FScores[c] = -1;
-        FPotential[c] = -1;
+        FCatButtons[c]->SetTag(c);
+        connect(FCatButtons[c], &QPushButton::clicked, this,
+                [this, c] { BitBtn1Click(FCatButtons[c]); });
     }
-    FUsed.Fill(false);
 
     SetOnShowHint([this](QString& HintStr, bool& CanShow, THintInfo& HintInfo) {
         AppShowHint(HintStr, CanShow, HintInfo);
     });
     WatchActivation(this, [this] { FormActivate(); });
 
-    ResetBoard();
+    ShowIdle();
 
     FTopTenFile = TopTenPath(ExePath().toStdString());
     ClearTopTen();
@@ -274,104 +281,96 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 // --- The game --------------------------------------------------------------
 
-void TfrmMain::ResetBoard() {
-    ResetDice(FDice);
-    ShowDice(FDice, false);
+void TfrmMain::ShowIdle() {
+    ShowDice();
     for (int c = 1; c <= CategoryCount; ++c) FCatButtons[c]->setEnabled(false);
-    btnRoll->setEnabled(false);
+    btnRoll->setEnabled(false); // its caption stays
     lblBonus->hide();
-    FPlaying = false;
 }
 
-void TfrmMain::btnNewGameClick() {
-    RandSeed = FSystem.MillisecondsOfDayUtc();
-    FSeed = static_cast<uint16_t>(RandSeed & 0xFFFF);
-    for (int c = 1; c <= CategoryCount; ++c) {
-        FCatButtons[c]->setEnabled(true);
-        FUsed[c] = false;
-        FScores[c] = 0;
-    }
-    lblBonus->setText("Average");
-    lblBonus->show();
-    FPlaying = true;
-    NextTurn();
-    PaintBox1Paint();
-}
-
-void TfrmMain::NextTurn() {
-    int used = 0;
-    for (int c = 1; c <= CategoryCount; ++c)
-        if (FUsed[c]) ++used;
-
-    if (used == CategoryCount) {
-        btnNewGame->setFocus();
-        ResetBoard();
-        const uint16_t rank = TopTenRank(FTotals.Total);
-        if (rank != 0 && FSide.EnterTop->Execute(FTotals.Total, FSeed) == QDialog::Accepted)
-            FSide.Top10->exec();
-        return;
-    }
-
-    ShowDice(FDice, false);
-    ResetDice(FDice);
-    FRollNo = 1;
+void TfrmMain::ShowTurnStart() {
+    ShowDice();
     btnRoll->setText("Roll: 1");
     btnRoll->setEnabled(true);
     btnRoll->setFocus();
 }
 
-void TfrmMain::btnRollClick() {
-    uint16_t values[DiceCount];
+void TfrmMain::ShowDice() {
+    const TDiceRow& row = FGame.Dice();
     for (int i = 1; i <= DiceCount; ++i) {
-        if (!FDice[i].Held) FDice[i].Die->Roll();
-        values[i - 1] = FDice[i].Die->Value();
+        Dice[i]->SetValue(row[i].Value);
+        Label[i]->setText(QString::fromLatin1(HoldMark(row[i])));
+        Dice[i]->setVisible(row.Visible);
+        Label[i]->setVisible(row.Visible);
     }
-    if (!FDice[1].Die->Visible()) ShowDice(FDice, true);
+}
 
-    ++FRollNo;
-    if (FRollNo <= 3)
-        btnRoll->setText(QStringLiteral("Roll: %1").arg(FRollNo));
-    else {
+void TfrmMain::btnNewGameClick() {
+    FGame.Start();
+    for (int c = 1; c <= CategoryCount; ++c) FCatButtons[c]->setEnabled(true);
+    lblBonus->setText("Average");
+    lblBonus->show();
+    ShowTurnStart();
+    // The whole sheet at once: empty grid, no entered score.
+    PaintBox1Paint();
+}
+
+void TfrmMain::btnRollClick() {
+    if (!FGame.Throw()) return;
+    ShowDice();
+    if (FGame.RollNo() <= 3) {
+        btnRoll->setText(QStringLiteral("Roll: %1").arg(FGame.RollNo()));
+    } else {
         // The focus stays where it is: Qt would hand it on to the next button,
         // and the next Enter would click that one.
         if (btnRoll->hasFocus()) setFocus();
         btnRoll->setEnabled(false);
     }
-
-    CalcPotentials(FPotential, values);
-    for (int c = 1; c <= CategoryCount; ++c)
-        if (FUsed[c]) FPotential[c] = FScores[c];
-    DrawSheet(FPotential, 0);
+    DrawSheet(FGame.Potential(), TSheetMode::Potentials);
 }
 
 void TfrmMain::Dice1Click(TDice* Sender) {
-    ToggleHold(FDice[Sender->Tag()]);
+    if (FGame.ToggleHold(Sender->Tag())) ShowDice();
 }
 
 void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
-    if (FRollNo <= 1) {
+    const TGame::TEntry entry = FGame.Enter(Sender->Tag());
+    switch (entry.Result) {
+    case TGame::TEntryResult::Refused:
+        return;
+    case TGame::TEntryResult::NoThrowYet:
         MessageBox(this, "You must roll your dice first!", "Pentolo", TMsgIcon::Information,
                    TMsgButtons::Ok);
         return;
+    case TGame::TEntryResult::NextTurn:
+        DrawSheet(FGame.Potential(), TSheetMode::Blank);
+        Sender->setEnabled(false);
+        ShowTurnStart();
+        return;
+    case TGame::TEntryResult::GameOver:
+        DrawSheet(FGame.Potential(), TSheetMode::Blank);
+        Sender->setEnabled(false);
+        // Start takes the focus before Roll is disabled, so that it does not
+        // wander to the next button.
+        btnNewGame->setFocus();
+        ShowIdle();
+        if (entry.Rank != 0 &&
+            FSide.EnterTop->Execute(entry.Total, entry.Seed) == QDialog::Accepted)
+            FSide.Top10->exec();
+        return;
     }
-    const int c = Sender->Tag();
-    FScores[c] = FPotential[c];
-    FUsed[c] = true;
-    DrawSheet(FPotential, 1);
-    Sender->setEnabled(false);
-    NextTurn();
 }
 
 void TfrmMain::btnQuitClick() {
-    if (FPlaying && MessageBox(this, "Really quit?", "Please confirm", TMsgIcon::Question,
-                               TMsgButtons::YesNo) != TModalResult::Yes)
+    if (FGame.Playing() && MessageBox(this, "Really quit?", "Please confirm", TMsgIcon::Question,
+                                      TMsgButtons::YesNo) != TModalResult::Yes)
         return;
     SaveTopTen(FTopTenFile);
     QCoreApplication::exit(0);
 }
 
 void TfrmMain::FormActivate() {
-    if (FPlaying) {
+    if (FGame.Playing()) {
         if (btnRoll->isEnabled() && btnRoll->isVisible()) btnRoll->setFocus();
     } else {
         btnNewGame->setFocus();
@@ -433,7 +432,7 @@ void TfrmMain::PaintBox1Paint() {
         canvas.MoveTo(0, y);
         canvas.LineTo(W, y);
     }
-    DrawSheet(FScores, 1);
+    DrawSheet(FGame.Scores(), TSheetMode::Blank);
 }
 
 void TfrmMain::DrawCell(int32_t Cell, const QString& Text, const QColor& Colour) {
@@ -450,32 +449,27 @@ void TfrmMain::DrawCell(int32_t Cell, const QString& Text, const QColor& Colour)
     canvas.TextOut(x, y, Text);
 }
 
-void TfrmMain::DrawSheet(TScoreArray Values, uint16_t Mode) {
+void TfrmMain::DrawSheet(const TScoreArray& Values, TSheetMode Mode) {
     for (int k = 1; k <= CategoryCount; ++k) {
-        const int cell = k <= UpperCount ? k - 1 : k;
-        if (FUsed[k]) {
-            DrawCell(cell, QString::number(Values[k]), Qt::black);
-        } else {
-            if (Mode == 0)
-                DrawCell(cell, QString::number(Values[k]), Grey);
-            else
-                DrawCell(cell, QString(), Qt::white);
-            Values[k] = -1;
-        }
+        if (FGame.Used(k))
+            DrawCell(CellOf(k), QString::number(Values[k]), Qt::black);
+        else if (Mode == TSheetMode::Potentials)
+            DrawCell(CellOf(k), QString::number(Values[k]), Grey);
+        else
+            DrawCell(CellOf(k), QString(), Qt::white);
     }
-    CalcTotals(Values, FTotals);
 
-    int upper = 0;
-    for (int c = 1; c <= UpperCount; ++c)
-        if (FUsed[c]) ++upper;
-    if (upper == UpperCount) {
+    // The bonus cell: the bonus once the upper section is complete, before that
+    // how far the entered upper categories are above or below three of each.
+    const TSheetTotals& totals = FGame.Totals();
+    if (FGame.UpperDone()) {
         lblBonus->setText("Bonus");
-        DrawCell(6, QString::number(FTotals.Bonus), Qt::black);
-    } else if (upper > 0) {
-        QString t = QString::number(FTotals.UpperMargin);
-        if (FTotals.UpperMargin > 0) t.prepend(QLatin1Char('+'));
-        DrawCell(6, t, FTotals.UpperMargin >= 0 ? Green : Red);
+        DrawCell(BonusCell, QString::number(totals.Bonus), Qt::black);
+    } else if (FGame.UpperStarted()) {
+        QString t = QString::number(totals.UpperMargin);
+        if (totals.UpperMargin > 0) t.prepend(QLatin1Char('+'));
+        DrawCell(BonusCell, t, totals.UpperMargin >= 0 ? Green : Red);
     }
-    lblPoints->setText(QString::number(FTotals.Total));
-    lblRating->setText(QString::number(FTotals.Rating) + QLatin1Char('%'));
+    lblPoints->setText(QString::number(totals.Total));
+    lblRating->setText(QString::number(totals.Rating) + QLatin1Char('%'));
 }

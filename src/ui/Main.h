@@ -1,8 +1,12 @@
 #pragma once
-// The main window: start-up's first window, the game in progress, the score
-// sheet and the buttons that open the side windows.
+// The main window: start-up's first window, the score sheet, the dice and the
+// buttons of the game, and the buttons that open the side windows. It holds no
+// game state of its own: each handler asks the game (TGame) and then shows
+// what the game holds.
+#include "engine/Arrays.h"
 #include "engine/DiceTool.h"
 #include "engine/DorpTool.h"
+#include "engine/Game.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -33,13 +37,10 @@ struct TSideWindows {
     TScoreFrm* Score = nullptr;
 };
 
-// A hold mark under a die: a fixed-size label that the dice row writes.
-class THoldLabel : public QLabel, public IHoldMark {
-public:
-    using QLabel::QLabel;
-    std::string Text() const override { return text().toStdString(); }
-    void SetText(const std::string& text) override { setText(QString::fromStdString(text)); }
-    void SetVisible(bool visible) override { setVisible(visible); }
+// How the sheet shows the open categories.
+enum class TSheetMode : uint16_t {
+    Potentials = 0, // what each would score with the throw, in grey
+    Blank = 1,      // nothing
 };
 
 class TfrmMain : public QWidget {
@@ -51,6 +52,7 @@ public:
     ~TfrmMain() override;
 
     void SetSideWindows(const TSideWindows& Side) { FSide = Side; }
+    const TGame& Game() const { return FGame; }
 
     // Controls, in the order of the window's design.
     QLabel* bg1;
@@ -62,7 +64,7 @@ public:
     QLabel* Label7;
     QLabel* lblPoints;
     QLabel* lblRating;
-    TBitBtn* BitBtn[CategoryCount + 1]; // BitBtn[1]..BitBtn[13]; [0] unused
+    TArray<TBitBtn*, 1, CategoryCount> FCatButtons; // BitBtn1..BitBtn13
     TBitBtn* btnNewGame;
     TBitBtn* btnTop10;
     TBitBtn* btnQuit;
@@ -71,23 +73,14 @@ public:
     TBitBtn* btnAbout;
     TBitBtn* btnRoll;
     TPanel* Panel1;
-    TDice* Dice[DiceCount + 1];       // Dice[1]..Dice[5]
-    THoldLabel* Label[DiceCount + 1]; // Label[1]..Label[5]
+    TArray<TDice*, 1, DiceCount> Dice;   // Dice1..Dice5
+    TArray<QLabel*, 1, DiceCount> Label; // Label1..Label5: the hold marks
     TDatelbl* Datelbl1;
     QLabel* Image1;
     TMSOfficeCaption* MSOfficeCaption1;
     TPBJustOne* PBJustOne1;
 
-    // The game in progress.
-    TDiceRow FDice;
-    TScoreArray FScores;
-    TScoreArray FPotential;
-    TArray<TBitBtn*, 1, CategoryCount> FCatButtons;
-    TArray<bool, 1, CategoryCount> FUsed;
-    TSheetTotals FTotals;
-    uint16_t FSeed = 0;
-    int32_t FRollNo = 0;
-    bool FPlaying = false;
+    // Where Quit writes the top-ten list.
     std::string FTopTenFile;
 
     // Handlers.
@@ -106,10 +99,9 @@ public:
     void PaintBox1Paint();
     void AppShowHint(QString& HintStr, bool& CanShow, struct THintInfo& HintInfo);
 
-    void ResetBoard();
-    void NextTurn();
-    void DrawSheet(TScoreArray Values, uint16_t Mode);
-    void DrawCell(int32_t Cell, const QString& Text, const QColor& Colour);
+    // Draws the sheet's thirteen scores from Values, the open categories as
+    // Mode says, then the bonus cell, the points and the rating.
+    void DrawSheet(const TScoreArray& Values, TSheetMode Mode);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,7 +110,15 @@ protected:
 
 private:
     void CreateControls();
+    // The board with no game in progress, and at the start of a turn.
+    void ShowIdle();
+    void ShowTurnStart();
+    // The dice's faces, hold marks and visibility as the game holds them.
+    void ShowDice();
+    void DrawCell(int32_t Cell, const QString& Text, const QColor& Colour);
+
     const TSystem& FSystem;
+    TGame FGame;
     TSideWindows FSide;
     bool FShownOnce = false;
     QIcon FBossIcon;

@@ -1,6 +1,7 @@
 #include "ui/Score.h"
 
 #include "components/ktMBevel.h"
+#include "engine/DorpTool.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
@@ -11,35 +12,18 @@
 
 namespace {
 
-struct TRow {
+// Where each category's rule stands on the page (the texts are the
+// categories' own), and where the lower categories' names stand.
+struct TPlace {
     int Left, Top;
-    const char* Text;
 };
 
-const TRow UpperRows[] = {
-    {48, 8, "Score: sum of all 1's - Always available"},
-    {48, 32, "Score: sum of all 2's-  Always available"},
-    {48, 56, "Score: sum of all 3's - Always available"},
-    {48, 80, "Score: sum of all 4's - Always available"},
-    {48, 104, "Score: sum of all 5's - Always available"},
-    {48, 128, "Score: sum of all 6's - Always available"},
-};
-
-const TRow LowerNames[] = {
-    {16, 160, "Tris"},     {16, 192, "Poker"},    {8, 232, "Full House"}, {8, 264, "4 in a Row"},
-    {16, 296, "Straight"}, {16, 328, "Pentolo!"}, {16, 360, "Chance"},    {32, 384, "Roll"},
-};
-
-const TRow LowerTexts[] = {
-    {96, 160, "Score: sum of all dice, \r\nAt least three dice must be equal"},
-    {96, 192, "Score: sum of all dice\r\nAt least four dice must be equal"},
-    {96, 224, "Score: 25 - You must have a tris \r\nand a deuce to use this"},
-    {96, 256, "Score: 30 - Must have a small \r\nstraight (i.e. four dice in a row)"},
-    {96, 288, "Score: 40 - Must have a full \r\nstraight (i.e. 12345 or 23456)"},
-    {96, 320, "Score: 50 - All dice must \r\nbe the same"},
-    {96, 352, "Score: sum of all dice \r\n- Always available"},
-    {104, 384, "Rolls the dice"},
-};
+constexpr TPlace UpperTexts[UpperCount] = {{48, 8},  {48, 32},  {48, 56},
+                                           {48, 80}, {48, 104}, {48, 128}};
+constexpr TPlace LowerNames[CategoryCount - UpperCount] = {{16, 160}, {16, 192}, {8, 232}, {8, 264},
+                                                           {16, 296}, {16, 328}, {16, 360}};
+constexpr TPlace LowerTexts[CategoryCount - UpperCount] = {
+    {96, 160}, {96, 192}, {96, 224}, {96, 256}, {96, 288}, {96, 320}, {96, 352}};
 
 // A label that sizes itself to its text; "\r\n" in the text breaks the line.
 QLabel* NewLabel(QWidget* parent, const QString& text, int left, int top,
@@ -93,12 +77,23 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
         die->setPixmap(QPixmap(QString(":/assets/die%1.xpm").arg(face)));
         Image[face + 1] = die;
     }
-    for (const TRow& row : UpperRows) NewLabel(Panel1, row.Text, row.Left, row.Top);
+    for (int c = 1; c <= UpperCount; ++c) {
+        const TPlace& at = UpperTexts[c - 1];
+        NewLabel(Panel1, Categories[c].HelpText, at.Left, at.Top);
+    }
     Label7 = NewLabel(Panel1, QString(54, '-'), 48, 144);
     Label7->setObjectName("Label7");
     const QFont bold = VclFont("MS Sans Serif", 13, true);
-    for (const TRow& row : LowerNames) NewLabel(Panel1, row.Text, row.Left, row.Top, &bold);
-    for (const TRow& row : LowerTexts) NewLabel(Panel1, row.Text, row.Left, row.Top);
+    for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
+        const TPlace& at = LowerNames[c - UpperCount - 1];
+        NewLabel(Panel1, Categories[c].HelpName, at.Left, at.Top, &bold);
+    }
+    NewLabel(Panel1, "Roll", 32, 384, &bold);
+    for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
+        const TPlace& at = LowerTexts[c - UpperCount - 1];
+        NewLabel(Panel1, Categories[c].HelpText, at.Left, at.Top);
+    }
+    NewLabel(Panel1, "Rolls the dice", 104, 384);
 
     CloseBtn = new TBitBtn("OK", this);
     CloseBtn->setObjectName("CloseBtn");

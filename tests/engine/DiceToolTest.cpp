@@ -1,137 +1,123 @@
-// The dice row over stand-in dice and hold marks, and the generator.
+// The dice row and the generator.
 #include "engine/DiceTool.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
 
-struct FakeDie : IDie {
-    uint16_t FValue = 0;
-    bool FVisible = true;
-    uint16_t Value() const override { return FValue; }
-    void SetValue(uint16_t v) override {
-        if (v <= 6) FValue = v;
-    }
-    bool Visible() const override { return FVisible; }
-    void SetVisible(bool visible) override { FVisible = visible; }
-    void Roll() override { SetValue(static_cast<uint16_t>(RandomBelow(6) + 1)); }
-};
-
-struct FakeMark : IHoldMark {
-    std::string FText;
-    bool FVisible = true;
-    std::string Text() const override { return FText; }
-    void SetText(const std::string& text) override { FText = text; }
-    void SetVisible(bool visible) override { FVisible = visible; }
-};
-
-class DiceRow : public ::testing::Test {
-protected:
-    std::array<FakeDie, DiceCount> Dies;
-    std::array<FakeMark, DiceCount> Marks;
-    TDiceRow Row;
-
-    void SetUp() override {
-        for (int i = 1; i <= DiceCount; ++i) Row[i] = {&Dies[i - 1], false, &Marks[i - 1]};
-    }
-    // Values 1..5, dice 2 and 4 held, everything shown or hidden.
-    void Arrange(bool visible) {
-        for (int i = 1; i <= DiceCount; ++i) {
-            Dies[i - 1].FValue = static_cast<uint16_t>(i);
-            Dies[i - 1].FVisible = Marks[i - 1].FVisible = visible;
-        }
-        SetHold(Row[2], true);
-        SetHold(Row[4], true);
-    }
-};
-
-TEST_F(DiceRow, SetHoldWritesTheMark) {
-    SetHold(Row[3], true);
-    EXPECT_TRUE(Row[3].Held);
-    EXPECT_EQ(Marks[2].FText, "Hold");
-    SetHold(Row[3], false);
-    EXPECT_FALSE(Row[3].Held);
-    EXPECT_EQ(Marks[2].FText, "");
+// Values 1..5, dice 2 and 4 held, the row shown or hidden.
+TDiceRow Arranged(bool visible) {
+    TDiceRow row;
+    for (int i = 1; i <= DiceCount; ++i) row[i].Value = static_cast<uint16_t>(i);
+    SetHold(row[2], true);
+    SetHold(row[4], true);
+    row.Visible = visible;
+    return row;
 }
 
-TEST_F(DiceRow, ToggleHoldTwiceRestores) {
-    ToggleHold(Row[1]);
-    EXPECT_TRUE(Row[1].Held);
-    EXPECT_EQ(Marks[0].FText, "Hold");
-    ToggleHold(Row[1]);
-    EXPECT_FALSE(Row[1].Held);
-    EXPECT_EQ(Marks[0].FText, "");
-    for (int i = 2; i <= DiceCount; ++i) EXPECT_FALSE(Row[i].Held) << i;
+TEST(DiceRow, HoldMarkFollowsTheHold) {
+    TDiceRow row;
+    EXPECT_EQ(std::string(HoldMark(row[3])), "");
+    SetHold(row[3], true);
+    EXPECT_TRUE(row[3].Held);
+    EXPECT_EQ(std::string(HoldMark(row[3])), "Hold");
+    SetHold(row[3], false);
+    EXPECT_FALSE(row[3].Held);
+    EXPECT_EQ(std::string(HoldMark(row[3])), "");
 }
 
-TEST_F(DiceRow, ResetDiceBlanksAndReleasesButKeepsVisibility) {
+TEST(DiceRow, ToggleHoldTwiceRestores) {
+    TDiceRow row;
+    ToggleHold(row[1]);
+    EXPECT_TRUE(row[1].Held);
+    EXPECT_EQ(std::string(HoldMark(row[1])), "Hold");
+    ToggleHold(row[1]);
+    EXPECT_FALSE(row[1].Held);
+    EXPECT_EQ(std::string(HoldMark(row[1])), "");
+    for (int i = 2; i <= DiceCount; ++i) EXPECT_FALSE(row[i].Held) << i;
+}
+
+TEST(DiceRow, ResetDiceBlanksAndReleasesButKeepsVisibility) {
     for (bool visible : {true, false}) {
-        Arrange(visible);
-        ResetDice(Row);
+        TDiceRow row = Arranged(visible);
+        ResetDice(row);
+        EXPECT_EQ(row.Visible, visible);
         for (int i = 1; i <= DiceCount; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(Dies[i - 1].FValue, 0);
-            EXPECT_FALSE(Row[i].Held);
-            EXPECT_EQ(Marks[i - 1].FText, "");
-            EXPECT_EQ(Dies[i - 1].FVisible, visible);
-            EXPECT_EQ(Marks[i - 1].FVisible, visible);
+            EXPECT_EQ(row[i].Value, BlankFace);
+            EXPECT_FALSE(row[i].Held);
         }
     }
 }
 
-TEST_F(DiceRow, ShowDiceChangesOnlyVisibility) {
+TEST(DiceRow, ShowDiceChangesOnlyVisibility) {
     for (bool from : {true, false}) {
         for (bool to : {true, false}) {
-            Arrange(from);
-            ShowDice(Row, to);
+            TDiceRow row = Arranged(from);
+            ShowDice(row, to);
+            EXPECT_EQ(row.Visible, to);
             for (int i = 1; i <= DiceCount; ++i) {
                 SCOPED_TRACE(i);
-                EXPECT_EQ(Dies[i - 1].FVisible, to);
-                EXPECT_EQ(Marks[i - 1].FVisible, to);
-                EXPECT_EQ(Dies[i - 1].FValue, i);
-                const bool held = i == 2 || i == 4;
-                EXPECT_EQ(Row[i].Held, held);
-                EXPECT_EQ(Marks[i - 1].FText, held ? "Hold" : "");
+                EXPECT_EQ(row[i].Value, i);
+                EXPECT_EQ(row[i].Held, i == 2 || i == 4);
             }
         }
     }
 }
 
+// From state 0 the draws below 6 are 0, 0, 5, 1, 1, 4 (worked out by hand in
+// DrawsFollowTheKnownSequence below): the faces 1, 1, 6, 2, 2, 5.
+TEST(DiceRow, ThrowGivesEachUnheldDieOneDrawLeftToRight) {
+    struct Case {
+        const char* Name;
+        std::array<bool, DiceCount> Held;
+        std::array<uint16_t, DiceCount> Faces; // from a row of 3s
+        uint32_t StateAfter;
+    };
+    const Case cases[] = {
+        {"none held", {false, false, false, false, false}, {1, 1, 6, 2, 2}, 0x45DE2B0Du},
+        {"2 and 4 held", {false, true, false, true, false}, {1, 3, 1, 3, 6}, 0xDC6DAC1Fu},
+        {"only 5 thrown", {true, true, true, true, false}, {3, 3, 3, 3, 1}, 0x00000001u},
+        {"all held", {true, true, true, true, true}, {3, 3, 3, 3, 3}, 0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDiceRow row;
+        for (int i = 1; i <= DiceCount; ++i) {
+            row[i].Value = 3;
+            SetHold(row[i], c.Held[i - 1]);
+        }
+        TRandomGenerator generator;
+        ThrowDice(row, generator);
+        for (int i = 1; i <= DiceCount; ++i) EXPECT_EQ(row[i].Value, c.Faces[i - 1]) << i;
+        EXPECT_EQ(generator.RandSeed, c.StateAfter);
+        for (int i = 1; i <= DiceCount; ++i) EXPECT_EQ(row[i].Held, c.Held[i - 1]) << i;
+    }
+}
+
 // --- The generator ----------------------------------------------------------
 
-class DiceGenerator : public ::testing::Test {
-protected:
-    uint32_t (*SavedClock)() = RandomClock;
-    uint32_t SavedSeed = RandSeed;
-    void TearDown() override {
-        RandomClock = SavedClock;
-        RandSeed = SavedSeed;
-    }
-};
+constexpr uint32_t Noonish = 45296789; // 12:34:56.789 UTC
 
-uint32_t Noonish() {
-    return 45296789;
-} // 12:34:56.789 UTC
-
-TEST_F(DiceGenerator, DrawsFollowTheKnownSequence) {
+TEST(DiceGenerator, DrawsFollowTheKnownSequence) {
     // Worked out by hand from state 0: the states and the draws below 6.
     struct Step {
         uint32_t State, Draw;
     };
     const Step steps[] = {{0x00000001u, 0}, {0x08088406u, 0}, {0xDC6DAC1Fu, 5},
                           {0x33DC589Cu, 1}, {0x45DE2B0Du, 1}, {0xABF18B42u, 4}};
-    RandSeed = 0;
+    TRandomGenerator g;
     for (const Step& s : steps) {
-        EXPECT_EQ(RandomBelow(6), s.Draw);
-        EXPECT_EQ(RandSeed, s.State);
+        EXPECT_EQ(g.Random(6), s.Draw);
+        EXPECT_EQ(g.RandSeed, s.State);
     }
 }
 
-TEST_F(DiceGenerator, DrawUsesTheUpperHalfOfTheProduct) {
+TEST(DiceGenerator, DrawUsesTheUpperHalfOfTheProduct) {
     // From the last millisecond of the day, with ranges at the edges.
     struct Step {
         uint32_t N, State, Draw;
@@ -141,47 +127,39 @@ TEST_F(DiceGenerator, DrawUsesTheUpperHalfOfTheProduct) {
                           {0xFFFFFFFFu, 1451879330u, 1451879329u},
                           {0, 994124331u, 0},
                           {13, 658233048u, 1}};
-    RandSeed = 86399999;
+    TRandomGenerator g;
+    g.Randomize(86399999);
     for (const Step& s : steps) {
-        EXPECT_EQ(RandomBelow(s.N), s.Draw) << s.N;
-        EXPECT_EQ(RandSeed, s.State) << s.N;
+        EXPECT_EQ(g.Random(s.N), s.Draw) << s.N;
+        EXPECT_EQ(g.RandSeed, s.State) << s.N;
     }
 }
 
-TEST_F(DiceGenerator, SeedingAtTheSameMillisecondRepeatsTheThrows) {
-    RandomClock = Noonish;
-    auto throws = [] {
+TEST(DiceGenerator, SeedingAtTheSameMillisecondRepeatsTheThrows) {
+    TRandomGenerator g;
+    auto throws = [&g] {
         std::vector<uint32_t> v;
-        EXPECT_EQ(RandomizeFromClock(), 45296789u);
-        EXPECT_EQ(RandSeed, 45296789u);
-        for (int i = 0; i < 20; ++i) v.push_back(RandomBelow(6));
+        g.Randomize(Noonish);
+        EXPECT_EQ(g.RandSeed, 45296789u);
+        for (int i = 0; i < 20; ++i) v.push_back(g.Random(6));
         return v;
     };
     const auto first = throws();
-    RandomBelow(6); // the state moves on between games
+    g.Random(6); // the state moves on between games
     EXPECT_EQ(throws(), first);
 }
 
-TEST_F(DiceGenerator, FacesStayWithinOneToSix) {
-    RandomClock = Noonish;
-    RandomizeFromClock();
+TEST(DiceGenerator, FacesStayWithinOneToSix) {
+    TRandomGenerator g;
+    g.Randomize(Noonish);
     std::array<int, 7> seen{};
     for (int i = 0; i < 6000; ++i) {
-        const uint32_t face = RandomBelow(6) + 1;
+        const uint32_t face = g.Random(6) + 1;
         ASSERT_GE(face, 1u);
         ASSERT_LE(face, 6u);
         ++seen[face];
     }
     for (int f = 1; f <= 6; ++f) EXPECT_GT(seen[f], 0) << f;
-}
-
-TEST_F(DiceGenerator, ClockIsTheUtcTimeOfDay) {
-    const uint32_t ms = MillisecondsOfDayUtc();
-    const auto secs = static_cast<long>(std::time(nullptr) % 86400);
-    ASSERT_LT(ms, 86400000u);
-    // Read a moment apart, the two may differ by a second, also across midnight.
-    const long diff = (static_cast<long>(ms / 1000) - secs + 86400) % 86400;
-    EXPECT_TRUE(diff <= 1 || diff >= 86399) << ms << " vs " << secs;
 }
 
 } // namespace

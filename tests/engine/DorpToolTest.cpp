@@ -88,12 +88,8 @@ TEST(Categories, CaptionsHintsAndBestScores) {
                  "Score: sum of all dice, \r\nAt least three dice must be equal");
     EXPECT_STREQ(Categories[10].Caption, "4 in a row");
     EXPECT_STREQ(Categories[12].Caption, "Pentolo!");
-    int sum = 0;
-    for (int c = 1; c <= 13; ++c) {
-        EXPECT_EQ(Categories[c].Best, BestScores[c]) << c;
-        sum += BestScores[c];
-    }
-    EXPECT_EQ(sum, 340); // 375 with the bonus
+    const int32_t best[] = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 30};
+    for (int c = 1; c <= 13; ++c) EXPECT_EQ(Categories[c].Best, best[c - 1]) << c;
 }
 
 TScoreArray Sheet(std::initializer_list<std::pair<int, int32_t>> filled) {
@@ -111,7 +107,7 @@ struct TotalsCase {
 
 TEST(CalcTotals, Sheets) {
     TScoreArray allBest, allZero;
-    for (int c = 1; c <= 13; ++c) allBest[c] = BestScores[c], allZero[c] = 0;
+    for (int c = 1; c <= 13; ++c) allBest[c] = Categories[c].Best, allZero[c] = 0;
     const TotalsCase cases[] = {
         {"empty", Sheet({}), {0, 0, 0, 0}},
         {"only 12", Sheet({{12, 50}}), {50, 0, 100, 0}},

@@ -88,8 +88,8 @@ void PlayGame(TfrmMain* M, int game) {
     }
     M->HowPlayBtnClick();
     Windows->Score->close();
-    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), M->BitBtn[10]->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(M->BitBtn[10], &help);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), M->FCatButtons[10]->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(M->FCatButtons[10], &help);
 
     // The boss key, and back.
     M->btnBossClick();
@@ -105,7 +105,7 @@ void PlayGame(TfrmMain* M, int game) {
     M->btnNewGameClick();
     {
         TModalWatch refused([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
-        M->BitBtn1Click(M->BitBtn[1]); // before the first throw
+        M->BitBtn1Click(M->FCatButtons[1]); // before the first throw
         Closed(refused, "the refusal before the first throw");
     }
     {
@@ -121,7 +121,7 @@ void PlayGame(TfrmMain* M, int game) {
             if (t == 1) M->Dice1Click(M->Dice[1 + c % 5]);
         }
         if (c < CategoryCount) {
-            M->BitBtn1Click(M->BitBtn[c]);
+            M->BitBtn1Click(M->FCatButtons[c]);
             continue;
         }
         // The last entry ends the game: registration, then the list.
@@ -130,8 +130,9 @@ void PlayGame(TfrmMain* M, int game) {
             Windows->EnterTop->edtQuote->setText(QStringLiteral("Game number %1").arg(game));
             Windows->EnterTop->BitBtn1->click();
         });
-        TModalWatch list([](QWidget*) { Windows->Top10->BitBtn1->click(); }, Windows->EnterTop.get());
-        M->BitBtn1Click(M->BitBtn[c]);
+        TModalWatch list([](QWidget*) { Windows->Top10->BitBtn1->click(); },
+                         Windows->EnterTop.get());
+        M->BitBtn1Click(M->FCatButtons[c]);
         Closed(registration, "the registration");
         Closed(list, "the list after the registration");
     }

@@ -8,17 +8,15 @@
 class TFixedSystem : public TSystem {
 public:
     QDateTime FNow = QDateTime(QDate(2026, 12, 16), QTime(9, 5, 37));
-    // Each Start reads the next of these; the last one repeats.
-    QList<uint32_t> FTimesOfDay = {45296789}; // 12:34:56.789 UTC
+    // Each Start reads the first of these and drops it; the last one stays.
+    mutable QList<uint32_t> FTimesOfDay = {45296789}; // 12:34:56.789 UTC
     uint32_t FTickCount = 0;
     bool FShiftDown = false;
     mutable QList<QUrl> FOpened; // what the web link asked the browser to open
 
     QDateTime Now() const override { return FNow; }
     uint32_t MillisecondsOfDayUtc() const override {
-        const uint32_t t = FTimesOfDay.value(FRead, FTimesOfDay.last());
-        if (FRead < FTimesOfDay.size()) ++FRead;
-        return t;
+        return FTimesOfDay.size() > 1 ? FTimesOfDay.takeFirst() : FTimesOfDay.last();
     }
     uint32_t TickCount() const override { return FTickCount; }
     bool ShiftDown() const override { return FShiftDown; }
@@ -26,7 +24,4 @@ public:
         FOpened.append(url);
         return true;
     }
-
-private:
-    mutable qsizetype FRead = 0;
 };

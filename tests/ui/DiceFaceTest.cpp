@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(d.BackColor(), QColor(Qt::white));
         QCOMPARE(d.ForeColor(), QColor(Qt::black));
         QCOMPARE(d.size(), QSize(32, 32));
-        QVERIFY(d.Visible());
+        QVERIFY(!d.isHidden());
         QCOMPARE(Shot(d), Face32(FaceCells[1]));
     }
 
@@ -239,34 +239,6 @@ private slots:
         QCOMPARE(d.ForeColor(), QColor(Qt::blue));
         QCOMPARE(Shot(d), Face32(FaceCells[5], Qt::yellow, Qt::blue));
         QCOMPARE(before, Face32(FaceCells[5]));
-    }
-
-    void rollTakesOneDrawPerThrow() {
-        RandSeed = 45296789;
-        TDice d;
-        d.SetValue(0);
-        for (int i = 0; i < 200; ++i) {
-            const uint32_t seed = RandSeed;
-            d.Roll();
-            QVERIFY(d.Value() >= 1 && d.Value() <= 6);
-            const uint32_t after = RandSeed;
-            RandSeed = seed;
-            QCOMPARE(uint32_t{d.Value()}, RandomBelow(6) + 1);
-            QCOMPARE(RandSeed, after);
-        }
-    }
-
-    void visibilityIsTheDiesOwn() {
-        QWidget owner;
-        TDice d(&owner);
-        QVERIFY(d.Visible()); // the window is not shown yet
-        d.SetVisible(false);
-        QVERIFY(!d.Visible());
-        owner.show();
-        QVERIFY(!d.isVisible());
-        d.SetVisible(true);
-        QVERIFY(d.Visible());
-        QVERIFY(d.isVisible());
     }
 
     void clicks() {

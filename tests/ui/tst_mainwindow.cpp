@@ -2,6 +2,7 @@
 // played through its handlers with a seeded generator, the sheet's pixels,
 // the hint handler and the window's shape.
 #include "components/PBJustOne.h"
+#include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -53,6 +54,30 @@ QRect Cell(int c) {
     return QRect((c / 7) * 56 + 2, (c % 7) * 38 + 2, 52, 35);
 }
 
+QImage CellImage(const QImage& sheet, int c) {
+    return sheet.copy(Cell(c)).convertToFormat(QImage::Format_RGB32);
+}
+
+TfrmMain* Main();
+
+// A sheet cell showing text in colour: white, the text in the sheet's font set
+// right, 4 pixels from the cell's edge, and centred 2 pixels low.
+QImage Drawn(const QString& text, const QColor& colour) {
+    QImage cell(Cell(0).size(), QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    TCanvas canvas(&cell);
+    canvas.Font = Main()->PaintBox1->font();
+    canvas.FontColor = colour;
+    canvas.Brush.Color = Qt::white;
+    canvas.TextOut(cell.width() - canvas.TextWidth(text) - 4,
+                   (cell.height() - canvas.TextHeight(text)) / 2 + 2, text);
+    return cell;
+}
+
+TfrmMain* Main() {
+    return Windows->Main.get();
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -63,31 +88,44 @@ class MainWindowTest : public QObject {
 
     // Everything a state row of the game flow shows.
     void CheckIdle() {
-        QVERIFY(!M->FPlaying);
+        QVERIFY(!M->Game().Playing());
         QVERIFY(!M->btnRoll->isEnabled());
         QVERIFY(M->lblBonus->isHidden());
         for (int i = 1; i <= 5; ++i) {
             QVERIFY(M->Dice[i]->isHidden());
             QVERIFY(M->Label[i]->isHidden());
             QCOMPARE(M->Dice[i]->Value(), uint16_t(0));
-            QVERIFY(!M->FDice[i].Held);
+            QVERIFY(!M->Game().Dice()[i].Held);
             QCOMPARE(M->Label[i]->text(), QString());
         }
-        for (int c = 1; c <= 13; ++c) QVERIFY(!M->BitBtn[c]->isEnabled());
+        for (int c = 1; c <= 13; ++c) QVERIFY(!M->FCatButtons[c]->isEnabled());
     }
 
     void CheckTurnStart() {
-        QVERIFY(M->FPlaying);
-        QCOMPARE(M->FRollNo, 1);
+        QVERIFY(M->Game().Playing());
+        QCOMPARE(M->Game().RollNo(), 1);
         QCOMPARE(M->btnRoll->text(), QString("Roll: 1"));
         QVERIFY(M->btnRoll->isEnabled());
         for (int i = 1; i <= 5; ++i) {
             QVERIFY(M->Dice[i]->isHidden());
             QCOMPARE(M->Dice[i]->Value(), uint16_t(0));
-            QVERIFY(!M->FDice[i].Held);
+            QVERIFY(!M->Game().Dice()[i].Held);
         }
-        for (int c = 1; c <= 13; ++c) QCOMPARE(M->BitBtn[c]->isEnabled(), !M->FUsed[c]);
+        for (int c = 1; c <= 13; ++c) QCOMPARE(M->FCatButtons[c]->isEnabled(), !M->Game().Used(c));
         QVERIFY(M->lblBonus->isVisible());
+    }
+
+    // Ends the game in progress as a player would: each open category entered
+    // after one throw, a registration cancelled.
+    void EndGame() {
+        TModalWatch cancel([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        while (M->Game().Playing()) {
+            M->btnRollClick();
+            int c = 1;
+            while (M->Game().Used(c)) ++c;
+            M->BitBtn1Click(M->FCatButtons[c]);
+        }
+        CheckIdle();
     }
 
     // Plays one turn: throws `throws` times holding the first die after the
@@ -97,8 +135,8 @@ class MainWindowTest : public QObject {
             M->btnRollClick();
             if (t == 1) M->Dice1Click(M->Dice[1]);
         }
-        const int expected = M->FPotential[c];
-        M->BitBtn1Click(M->BitBtn[c]);
+        const int expected = M->Game().Potential()[c];
+        M->BitBtn1Click(M->FCatButtons[c]);
         return expected;
     }
 
@@ -150,12 +188,12 @@ private slots:
         for (int k = 1; k <= 13; ++k) {
             const QRect g = k <= 6 ? QRect(56, 48 + 40 * (k - 1), 98, 33)
                                    : QRect(281, 48 + 40 * (k - 7), 96, 33);
-            QCOMPARE(M->BitBtn[k]->geometry(), g);
-            QCOMPARE(M->BitBtn[k]->text(), QString(Categories[k].Caption));
-            QCOMPARE(Hint(M->BitBtn[k]), QString(Categories[k].Hint));
-            QCOMPARE(M->BitBtn[k]->Layout(),
+            QCOMPARE(M->FCatButtons[k]->geometry(), g);
+            QCOMPARE(M->FCatButtons[k]->text(), QString(Categories[k].Caption));
+            QCOMPARE(Hint(M->FCatButtons[k]), QString(Categories[k].Hint));
+            QCOMPARE(M->FCatButtons[k]->Layout(),
                      k <= 6 ? TButtonLayout::GlyphLeft : TButtonLayout::GlyphRight);
-            QCOMPARE(M->BitBtn[k]->Tag(), k);
+            QCOMPARE(M->FCatButtons[k]->Tag(), k);
         }
         const int diceLeft[] = {16, 64, 112, 159, 207}, labelLeft[] = {16, 64, 112, 160, 208};
         for (int i = 1; i <= 5; ++i) {
@@ -178,15 +216,15 @@ private slots:
 
     void tabOrderFollowsTheDesign() {
         QList<QWidget*> expected;
-        for (int k = 1; k <= 13; ++k) expected << M->BitBtn[k];
+        for (int k = 1; k <= 13; ++k) expected << M->FCatButtons[k];
         expected << M->btnAbout << M->btnBoss << M->btnRoll << M->btnTop10 << M->btnNewGame
                  << M->btnQuit << M->HowPlayBtn;
         QList<QWidget*> seen;
-        QWidget* w = M->BitBtn[1];
+        QWidget* w = M->FCatButtons[1];
         do {
             if (expected.contains(w) && !seen.contains(w)) seen << w;
             w = w->nextInFocusChain();
-        } while (w != M->BitBtn[1]);
+        } while (w != M->FCatButtons[1]);
         QCOMPARE(seen, expected);
     }
 
@@ -209,11 +247,11 @@ private slots:
 
     void idleBeforeTheFirstGame() {
         CheckIdle();
-        QCOMPARE(M->FRollNo, 0);
+        QCOMPARE(M->Game().RollNo(), 0);
         QCOMPARE(M->btnRoll->text(), QString("&Roll"));
         for (int c = 1; c <= 13; ++c) {
-            QCOMPARE(M->FScores[c], -1);
-            QVERIFY(!M->FUsed[c]);
+            QCOMPARE(M->Game().Scores()[c], -1);
+            QVERIFY(!M->Game().Used(c));
         }
         QCOMPARE(M->lblPoints->text(), QString("0"));
         QCOMPARE(M->lblRating->text(), QString("0%"));
@@ -235,8 +273,9 @@ private slots:
         QCOMPARE(info.HintColor, QColor(0, 255, 0));
 
         // A real tip of a category button: lime, at most 160 pixels wide.
-        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), M->BitBtn[10]->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(M->BitBtn[10], &help);
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5),
+                        M->FCatButtons[10]->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(M->FCatButtons[10], &help);
         QWidget* tip = CurrentHintWindow();
         QVERIFY(tip && tip->isVisible());
         QVERIFY(tip->width() <= 160);
@@ -260,18 +299,18 @@ private slots:
             text = box->text(), caption = box->windowTitle(), icon = box->icon();
             box->accept();
         });
-        M->BitBtn1Click(M->BitBtn[12]);
+        M->BitBtn1Click(M->FCatButtons[12]);
         QVERIFY(watch.Acted());
         QCOMPARE(text, QString("You must roll your dice first!"));
         QCOMPARE(caption, QString("Pentolo"));
         QCOMPARE(icon, QMessageBox::Information);
-        QVERIFY(!M->FUsed[12]);
+        QVERIFY(!M->Game().Used(12));
         CheckTurnStart();
     }
 
     void throwsHoldsAndCaptions() {
         M->btnNewGameClick();
-        const uint16_t seed = M->FSeed;
+        const uint16_t seed = M->Game().Seed();
         QCOMPARE(seed, uint16_t(12345678 & 0xFFFF));
 
         M->btnRollClick();
@@ -292,14 +331,14 @@ private slots:
         M->btnRollClick();
         QVERIFY(!M->btnRoll->isEnabled());
         QCOMPARE(M->btnRoll->text(), QString("Roll: 3"));
-        QCOMPARE(M->FRollNo, 4);
+        QCOMPARE(M->Game().RollNo(), 4);
         // Holds still toggle after the third throw.
         M->Dice1Click(M->Dice[2]);
         QCOMPARE(M->Label[2]->text(), QString());
 
         // The same start time gives the same throws.
         M->btnNewGameClick();
-        QCOMPARE(M->FSeed, seed);
+        QCOMPARE(M->Game().Seed(), seed);
         M->btnRollClick();
         for (int i = 1; i <= 5; ++i) QCOMPARE(M->Dice[i]->Value(), first[i]);
     }
@@ -317,25 +356,30 @@ private slots:
         QCOMPARE(Pixel(sheet, 112, 100), blue);
         QCOMPARE(Pixel(sheet, 100, 272), blue);
 
+        // Started at 03:25:45.678 UTC, the first throw is 4 4 1 6 3 (worked out
+        // by hand from the generator): its potentials in grey.
         M->btnRollClick();
         sheet = M->PaintBox1->Surface();
         const QColor grey(128, 128, 128);
-        for (int c : {0, 5, 7, 13})
-            QVERIFY2(AnyPixel(sheet, Cell(c), grey), qPrintable(QString::number(c)));
-        QVERIFY(!AnyPixel(sheet, Cell(6), grey)); // no upper category entered yet
+        const std::pair<int, const char*> potentials[] = {{0, "1"}, {1, "0"}, {2, "3"}, {3, "8"},
+                                                          {4, "0"}, {5, "6"}, {7, "0"}, {13, "18"}};
+        for (auto [cell, text] : potentials)
+            QVERIFY2(CellImage(sheet, cell) == Drawn(text, grey), text);
+        QCOMPARE(CellImage(sheet, 6), Drawn("", Qt::white)); // no upper category entered yet
 
         // Enter Three: black score, the open cells blank, the margin in cell 6.
-        const int three = M->FPotential[3];
-        M->BitBtn1Click(M->BitBtn[3]);
+        const int three = M->Game().Potential()[3];
+        M->BitBtn1Click(M->FCatButtons[3]);
         sheet = M->PaintBox1->Surface();
         QVERIFY(AnyPixel(sheet, Cell(2), Qt::black));
         for (int c : {0, 1, 3, 4, 5, 7, 8, 13}) {
             QVERIFY(!AnyPixel(sheet, Cell(c), grey) && !AnyPixel(sheet, Cell(c), Qt::black));
         }
-        const QColor marginColour = three >= 9 ? QColor(0, 128, 0) : QColor(255, 0, 0);
-        QVERIFY(AnyPixel(sheet, Cell(6), marginColour));
+        QCOMPARE(three, 3);
+        QCOMPARE(CellImage(sheet, 2), Drawn("3", Qt::black));
+        QCOMPARE(CellImage(sheet, 6), Drawn("-6", QColor(255, 0, 0)));
         QCOMPARE(M->lblPoints->text(), QString::number(three));
-        QCOMPARE(M->FTotals.UpperMargin, three - 9);
+        QCOMPARE(M->Game().Totals().UpperMargin, three - 9);
         // The grid survives the text boxes.
         QCOMPARE(Pixel(sheet, 30, 114), blue);
         QCOMPARE(Pixel(sheet, 30, 76), blue);
@@ -347,38 +391,42 @@ private slots:
         QVERIFY(AnyPixel(sheet, Cell(2), Qt::black));
     }
 
-    void bonusCell() {
-        // Sheets set directly: margin +2 and 0 (green), -3 (red), all six at par.
+    // Started at 00:03:29.458 UTC, each turn thrown three times holding the dice that
+    // show the turn's face, the upper section comes out (worked out by hand from
+    // the generator): Five 5 5 5 6 5, One 3 5 6 1 4, Two 3 2 2 2 4, Three 5 5 4 3 3,
+    // Four 4 4 6 4 6, Six 6 6 3 6 4.
+    void bonusCellShowsTheMarginThenTheBonus() {
+        System.FTimesOfDay = {209458, 12345678};
         M->btnNewGameClick();
-        M->FUsed[3] = true;
-        QImage s;
-        for (int three : {11, 9}) {
-            M->FScores[3] = three;
-            M->DrawSheet(M->FScores, 1);
-            s = M->PaintBox1->Surface();
-            QVERIFY(AnyPixel(s, Cell(6), QColor(0, 128, 0)));
-            QVERIFY(!AnyPixel(s, Cell(6), QColor(255, 0, 0)));
+        const QColor green(0, 128, 0);
+        struct Step {
+            int Face;
+            const char* Score;
+            const char* Margin; // what the bonus cell shows after the entry
+            QColor Colour;
+            const char* Points;
+        };
+        const Step steps[] = {
+            {5, "20", "+5", green, "20"}, {1, "1", "+3", green, "21"},
+            {2, "6", "+3", green, "27"},  {3, "6", "0", green, "33"},
+            {4, "12", "0", green, "45"},  {6, "18", "35", Qt::black, "98"},
+        };
+        for (const Step& step : steps) {
+            QVERIFY(step.Face == 6 || M->lblBonus->text() == "Average");
+            for (int t = 1; t <= 3; ++t) {
+                M->btnRollClick();
+                for (int i = 1; i <= 5; ++i)
+                    if ((M->Dice[i]->Value() == step.Face) != (M->Label[i]->text() == "Hold"))
+                        M->Dice1Click(M->Dice[i]);
+            }
+            M->BitBtn1Click(M->FCatButtons[step.Face]);
+            const QImage sheet = M->PaintBox1->Surface();
+            QCOMPARE(CellImage(sheet, step.Face - 1), Drawn(step.Score, Qt::black));
+            QCOMPARE(CellImage(sheet, 6), Drawn(step.Margin, step.Colour));
+            QCOMPARE(M->lblPoints->text(), QString(step.Points));
         }
-        QCOMPARE(M->lblBonus->text(), QString("Average"));
-        M->FScores[3] = 6;
-        M->DrawSheet(M->FScores, 1);
-        s = M->PaintBox1->Surface();
-        QVERIFY(AnyPixel(s, Cell(6), QColor(255, 0, 0)));
-        for (int c = 1; c <= 6; ++c) M->FUsed[c] = true, M->FScores[c] = 3 * c;
-        M->DrawSheet(M->FScores, 1);
-        s = M->PaintBox1->Surface();
         QCOMPARE(M->lblBonus->text(), QString("Bonus"));
-        QVERIFY(AnyPixel(s, Cell(6), Qt::black));
-        QVERIFY(!AnyPixel(s, Cell(6), QColor(0, 128, 0)));
-        QCOMPARE(M->FTotals.Bonus, uint16_t(35));
-        QCOMPARE(M->lblPoints->text(), QString("98"));
-        QCOMPARE(M->lblRating->text(), QString("70%"));
-        // DrawSheet works on a copy: the caller's array keeps its values.
-        TScoreArray values = M->FScores;
-        values[13] = 7;
-        M->FUsed[13] = false;
-        M->DrawSheet(values, 0);
-        QCOMPARE(values[13], 7);
+        QCOMPARE(M->lblRating->text(), QString("70%")); // 98 of the best 140
     }
 
     void wholeGameThenRegistration() {
@@ -389,7 +437,7 @@ private slots:
         for (int n = 0; n < 12; ++n) {
             sum += PlayTurn(order[n], 1 + n % 3);
             CheckTurnStart();
-            QCOMPARE(M->BitBtn[order[n]]->isEnabled(), false);
+            QCOMPARE(M->FCatButtons[order[n]]->isEnabled(), false);
         }
         // The thirteenth entry ends the game and hands it to the registration.
         bool registrationShown = false, listShown = false;
@@ -413,18 +461,18 @@ private slots:
         QVERIFY(listShown);
         CheckIdle();
         int upper = 0;
-        for (int c = 1; c <= 6; ++c) upper += M->FScores[c];
+        for (int c = 1; c <= 6; ++c) upper += M->Game().Scores()[c];
         const int total = sum + (upper >= 63 ? 35 : 0);
-        QCOMPARE(int(M->FTotals.Total), total);
+        QCOMPARE(int(M->Game().Totals().Total), total);
         QCOMPARE(M->lblPoints->text(), QString::number(total));
         QCOMPARE(score, QString::number(total));
         QCOMPARE(rank, QString("1"));
         QCOMPARE(EntryName(TopTen[1]), std::string("Ann"));
         QCOMPARE(TopTen[1].Score, uint16_t(total));
-        QCOMPARE(TopTen[1].Seed, M->FSeed);
+        QCOMPARE(TopTen[1].Seed, M->Game().Seed());
         // The finished game stays on show until the next Start.
-        QCOMPARE(M->FSeed, uint16_t(12345678 & 0xFFFF));
-        QVERIFY(M->FUsed[1] && M->FUsed[13]);
+        QCOMPARE(M->Game().Seed(), uint16_t(12345678 & 0xFFFF));
+        QVERIFY(M->Game().Used(1) && M->Game().Used(13));
     }
 
     void cancelledRegistrationShowsNoList() {
@@ -461,37 +509,37 @@ private slots:
         M->btnRollClick();
         M->btnNewGameClick();
         CheckTurnStart();
-        for (int c = 1; c <= 13; ++c) QVERIFY(!M->FUsed[c]);
+        for (int c = 1; c <= 13; ++c) QVERIFY(!M->Game().Used(c));
         QCOMPARE(M->lblPoints->text(), QString("0"));
         QCOMPARE(M->lblRating->text(), QString("0%"));
     }
 
     void keyboardPlaysTheGame() {
-        M->ResetBoard();
+        EndGame();
         M->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(M));
         M->btnNewGame->setFocus();
         // A plain access key on a focused button, as on the old desktop.
         QTest::keyClick(M->btnNewGame, Qt::Key_S);
-        QVERIFY(M->FPlaying);
+        QVERIFY(M->Game().Playing());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->btnRoll));
         // Roll has no access key while it counts throws; Enter clicks it.
         QTest::keyClick(M->btnRoll, Qt::Key_R);
-        QCOMPARE(M->FRollNo, 1);
+        QCOMPARE(M->Game().RollNo(), 1);
         QTest::keyClick(M->btnRoll, Qt::Key_Return);
-        QCOMPARE(M->FRollNo, 2);
+        QCOMPARE(M->Game().RollNo(), 2);
         // The third throw disables Roll and the focus stays with the window: a
         // fourth Enter opens nothing.
         QTest::keyClick(M->btnRoll, Qt::Key_Return);
         QTest::keyClick(M->btnRoll, Qt::Key_Return);
-        QCOMPARE(M->FRollNo, 4);
+        QCOMPARE(M->Game().RollNo(), 4);
         TModalWatch watch([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : M, Qt::Key_Return);
         QVERIFY(!watch.Acted());
-        M->BitBtn[13]->setFocus();
-        QTest::keyClick(M->BitBtn[13], Qt::Key_Return);
-        QVERIFY(M->FUsed[13]);
+        M->FCatButtons[13]->setFocus();
+        QTest::keyClick(M->FCatButtons[13], Qt::Key_Return);
+        QVERIFY(M->Game().Used(13));
     }
 
     void bossLeavesTheGameAsItWas() {
@@ -499,14 +547,14 @@ private slots:
         M->btnRollClick();
         M->Dice1Click(M->Dice[2]);
         M->btnRollClick();
-        const int rollNo = M->FRollNo;
+        const int rollNo = M->Game().RollNo();
         const QString rollCaption = M->btnRoll->text();
         QList<int> dice, held, potentials;
         for (int i = 1; i <= 5; ++i) {
             dice << M->Dice[i]->Value();
-            held << M->FDice[i].Held;
+            held << M->Game().Dice()[i].Held;
         }
-        for (int c = 1; c <= 13; ++c) potentials << M->FPotential[c];
+        for (int c = 1; c <= 13; ++c) potentials << M->Game().Potential()[c];
 
         M->btnBossClick();
         QVERIFY(BossActive());
@@ -516,17 +564,17 @@ private slots:
         QVERIFY(M->isVisible());
         QCOMPARE(WindowCaption(M), QString());
 
-        QVERIFY(M->FPlaying);
-        QCOMPARE(M->FRollNo, rollNo);
+        QVERIFY(M->Game().Playing());
+        QCOMPARE(M->Game().RollNo(), rollNo);
         QCOMPARE(M->btnRoll->text(), rollCaption);
         for (int i = 1; i <= 5; ++i) {
             QCOMPARE(int(M->Dice[i]->Value()), dice[i - 1]);
-            QCOMPARE(int(M->FDice[i].Held), held[i - 1]);
+            QCOMPARE(int(M->Game().Dice()[i].Held), held[i - 1]);
         }
-        for (int c = 1; c <= 13; ++c) QCOMPARE(M->FPotential[c], potentials[c - 1]);
+        for (int c = 1; c <= 13; ++c) QCOMPARE(M->Game().Potential()[c], potentials[c - 1]);
         // The throw's potentials can still be entered.
-        M->BitBtn1Click(M->BitBtn[13]);
-        QCOMPARE(M->FScores[13], potentials[12]);
+        M->BitBtn1Click(M->FCatButtons[13]);
+        QCOMPARE(M->Game().Scores()[13], potentials[12]);
     }
 
     void closingTheLastShownWindowDoesNotEndTheProgram() {
@@ -544,7 +592,7 @@ private slots:
     void activationFocus() {
         M->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(M));
-        M->ResetBoard();
+        EndGame();
         M->FormActivate();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->btnNewGame));
         M->btnNewGameClick();
@@ -575,11 +623,11 @@ private slots:
         QCOMPARE(text, QString("Really quit?"));
         QCOMPARE(caption, QString("Please confirm"));
         QCOMPARE(icon, QMessageBox::Question);
-        QVERIFY(M->FPlaying);
+        QVERIFY(M->Game().Playing());
         QVERIFY(!QFile::exists(file));
 
         // No game in progress: no question, the list is written.
-        M->ResetBoard();
+        EndGame();
         TModalWatch none([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
         M->btnQuitClick();
         QVERIFY(!none.Acted());

@@ -1,0 +1,100 @@
+#include "engine/Game.h"
+
+#include "topten/TopTool.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int32_t Empty = -1;
+constexpr int32_t LastThrow = 3;
+
+} // namespace
+
+TGame::TGame(std::function<uint32_t()> Clock) : FClock(std::move(Clock)) {
+    FScores.Fill(Empty);
+    FPotential.Fill(Empty);
+    FUsed.Fill(false);
+    ResetBoard();
+}
+
+void TGame::ResetBoard() {
+    ResetDice(FDice);
+    ShowDice(FDice, false);
+    FPlaying = false;
+}
+
+void TGame::Start() {
+    FGenerator.Randomize(FClock());
+    FSeed = static_cast<uint16_t>(FGenerator.RandSeed & 0xFFFF);
+    FUsed.Fill(false);
+    FScores.Fill(0);
+    FPlaying = true;
+    NextTurn();
+    UpdateTotals();
+}
+
+TGame::TEntry TGame::NextTurn() {
+    int used = 0;
+    for (int c = 1; c <= CategoryCount; ++c)
+        if (FUsed[c]) ++used;
+
+    if (used == CategoryCount) {
+        ResetBoard();
+        return {TEntryResult::GameOver, FTotals.Total, FSeed, TopTenRank(FTotals.Total)};
+    }
+    ShowDice(FDice, false);
+    ResetDice(FDice);
+    FRollNo = 1;
+    return {TEntryResult::NextTurn};
+}
+
+bool TGame::Throw() {
+    if (!FPlaying || FRollNo > LastThrow) return false;
+    ThrowDice(FDice, FGenerator);
+    ShowDice(FDice, true);
+    ++FRollNo;
+
+    uint16_t values[DiceCount];
+    for (int i = 1; i <= DiceCount; ++i) values[i - 1] = FDice[i].Value;
+    CalcPotentials(FPotential, values);
+    for (int c = 1; c <= CategoryCount; ++c)
+        if (FUsed[c]) FPotential[c] = FScores[c];
+    UpdateTotals();
+    return true;
+}
+
+bool TGame::ToggleHold(int Die) {
+    if (Die < 1 || Die > DiceCount || !FDice.Visible) return false;
+    ::ToggleHold(FDice[Die]);
+    return true;
+}
+
+TGame::TEntry TGame::Enter(int Category) {
+    if (!FPlaying || Category < 1 || Category > CategoryCount || FUsed[Category]) return {};
+    if (FRollNo <= 1) return {TEntryResult::NoThrowYet};
+    FScores[Category] = FPotential[Category];
+    FUsed[Category] = true;
+    UpdateTotals();
+    return NextTurn();
+}
+
+bool TGame::UpperDone() const {
+    for (int c = 1; c <= UpperCount; ++c)
+        if (!FUsed[c]) return false;
+    return true;
+}
+
+bool TGame::UpperStarted() const {
+    for (int c = 1; c <= UpperCount; ++c)
+        if (FUsed[c]) return true;
+    return false;
+}
+
+// The totals count the entered categories alone: an open category is empty
+// whatever its potential.
+void TGame::UpdateTotals() {
+    TScoreArray entered;
+    for (int c = 1; c <= CategoryCount; ++c) entered[c] = FUsed[c] ? FScores[c] : Empty;
+    CalcTotals(entered, FTotals);
+}
