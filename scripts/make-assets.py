@@ -10,9 +10,11 @@ Run from anywhere: python3 scripts/make-assets.py
 import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -314,17 +316,97 @@ def face_pips(p, x, y, value, size, step, colour):
         p.fill(px, py, px + size - 1, py + size - 1, colour)
 
 
-def program_icon():
-    """Two dice, a white one behind a red one."""
-    p = Pic(32, 32, " ")
-    fx, fy = cube_die(p, 14, 0, 14, 4)
-    for i in range(3):  # a three, running away from the red die
-        p.fill(fx + 2 + 3 * i, fy + 2 + 3 * i, fx + 3 + 3 * i, fy + 3 + 3 * i, "k")
-    p.fill(20, 2, 21, 2, "k")
-    fx, fy = cube_die(p, 0, 11, 16, 4, front="r", top="r", side="m")
-    face_pips(p, fx + 2, fy + 2, 5, 2, 4, "w")
-    p.fill(9, 12, 11, 13, "w")  # one on top
+# The program's icon: two dice, a white one behind a red one, drawn as pixel
+# art for each small size. Each layout lists the dice (left, top, front size,
+# depth, colours of the front, top and side faces) and flat marks (x0, y0, x1,
+# y1 inclusive, colour). The 32-pixel layout is also the scalable drawing the
+# larger sizes are rendered from.
+ICON_LAYOUTS = {
+    16: ([(9, 0, 5, 2, "w", "s", "g"), (0, 5, 9, 2, "r", "r", "m")],
+         [(11, 4, 11, 4, "k"), (12, 1, 12, 1, "k")]  # too small a face for a three
+         + [(2 + 2 * gx, 9 + 2 * gy, 2 + 2 * gx, 9 + 2 * gy, "w") for gx, gy in PIPS[5]]
+         + [(4, 6, 5, 6, "w")]),
+    24: ([(10, 0, 11, 3, "w", "s", "g"), (0, 8, 12, 3, "r", "r", "m")],
+         [(12 + 3 * i, 5 + 3 * i, 13 + 3 * i, 6 + 3 * i, "k") for i in range(3)] + [(15, 1, 16, 1, "k")]
+         + [(2 + 3 * gx, 13 + 3 * gy, 3 + 3 * gx, 14 + 3 * gy, "w") for gx, gy in PIPS[5]]
+         + [(6, 9, 8, 9, "w")]),
+    32: ([(14, 0, 14, 4, "w", "s", "g"), (0, 11, 16, 4, "r", "r", "m")],
+         # a three on the white die, running away from the red die; one on its top
+         [(15 + 2 + 3 * i, 5 + 2 + 3 * i, 15 + 3 + 3 * i, 5 + 3 + 3 * i, "k") for i in range(3)]
+         + [(20, 2, 21, 2, "k")]
+         # a five on the red die, pips 2 pixels wide and 4 apart; one on its top
+         + [(3 + 4 * gx, 18 + 4 * gy, 4 + 4 * gx, 19 + 4 * gy, "w") for gx, gy in PIPS[5]]
+         + [(9, 12, 11, 13, "w")]),
+}
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+ICON_ID = "com.example.Pentolo"
+
+
+def program_icon(n=32):
+    """The icon as n x n pixel art."""
+    p = Pic(n, n, " ")
+    dice, marks = ICON_LAYOUTS[n]
+    for x, y, size, depth, front, top, side in dice:
+        cube_die(p, x, y, size, depth, front=front, top=top, side=side)
+    for x0, y0, x1, y1, c in marks:
+        p.fill(x0, y0, x1, y1, c)
     return p
+
+
+def write_png(pic, path):
+    """An RGBA PNG of the picture, "None" transparent."""
+    raw = b"".join(b"\0" + b"".join(bytes(PALETTE[c] + (255,)) if PALETTE[c] else b"\0\0\0\0"
+                                     for c in row) for row in pic.px)
+    chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data
+                                + struct.pack(">I", zlib.crc32(kind + data)))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", pic.w, pic.h, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def program_icon_svg():
+    """The same icon as a drawing on a 32-unit grid: faces and marks cover the
+    pixels they cover in the pixel art, and the black edges, one unit wide,
+    run through the centres of the edge pixels."""
+    hexc = lambda c: "#%02X%02X%02X" % PALETTE[c]
+    pt = lambda x, y: "%g,%g" % (x + 0.5, y + 0.5)
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
+           '<g stroke="#000000" stroke-width="1" stroke-linejoin="miter">']
+    dice, marks = ICON_LAYOUTS[32]
+    for x, y, size, depth, front, top, side in dice:
+        x1, y1 = x, y + depth
+        x2, y2 = x1 + size - 1, y1 + size - 1
+        d = depth
+        faces = [(front, [(x1, y1), (x2, y1), (x2, y2), (x1, y2)]),
+                 (top, [(x1, y1), (x1 + d, y1 - d), (x2 + d, y1 - d), (x2, y1)]),
+                 (side, [(x2, y1), (x2 + d, y1 - d), (x2 + d, y2 - d), (x2, y2)])]
+        for c, corners in faces:
+            out.append('<polygon fill="%s" points="%s"/>' % (hexc(c), " ".join(pt(*v) for v in corners)))
+    out.append("</g>")
+    for x0, y0, x1, y1, c in marks:
+        out.append('<rect fill="%s" x="%d" y="%d" width="%d" height="%d"/>'
+                   % (hexc(c), x0, y0, x1 - x0 + 1, y1 - y0 + 1))
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
+def desktop_icons():
+    """The icon theme's files: the drawing as "scalable", the small sizes as
+    their own pixel art, the larger ones rendered from the drawing."""
+    if not shutil.which("rsvg-convert"):
+        sys.exit("make-assets: rsvg-convert (librsvg2-bin) is needed for the icon sizes")
+    theme = os.path.join(ASSETS, "icons", "hicolor")
+    svg = os.path.join(theme, "scalable", "apps", ICON_ID + ".svg")
+    os.makedirs(os.path.dirname(svg), exist_ok=True)
+    with open(svg, "w", newline="\n") as f:
+        f.write(program_icon_svg())
+    for n in ICON_SIZES:
+        png = os.path.join(theme, "%dx%d" % (n, n), "apps", ICON_ID + ".png")
+        os.makedirs(os.path.dirname(png), exist_ok=True)
+        if n in ICON_LAYOUTS:
+            write_png(program_icon(n), png)
+        else:
+            subprocess.run(["rsvg-convert", "-w", str(n), "-h", str(n), "-o", png, svg], check=True)
 
 
 DIGITS = {  # 3 x 5 display digits
@@ -539,6 +621,7 @@ def main():
         sys.exit("make-assets: ImageMagick's convert is needed for the background")
     with tempfile.TemporaryDirectory() as tmp:
         background(os.path.join(ASSETS, "background.jpg"), tmp)
+    desktop_icons()
     print("make-assets: wrote %d pictures to %s" % (len(pictures) + 1, ASSETS))
 
 

@@ -8,8 +8,13 @@ if [ -z "${DISPLAY:-}" ]; then
     exit 1
 fi
 
-scripts/setup.sh
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
+# Only what building and playing need: no test framework, no X server of its own.
+scripts/setup.sh game
+# A release folder configured before the preset turned the tests off would
+# still want the test framework: configure it again.
+if [ ! -f build/release/build.ninja ] || ! grep -q '^PENTOLO_TESTS:BOOL=OFF$' build/release/CMakeCache.txt; then
+    cmake --preset release >/dev/null
+fi
 cmake --build --preset release --target pentolo
 
 if ! xdpyinfo >/dev/null 2>&1; then

@@ -1,33 +1,67 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those that are missing.
+# Installs the Debian packages a task needs, only those that are missing.
+#
+#   scripts/setup.sh game     build and play the game (play.sh)
+#   scripts/setup.sh test     the game's, and what the tests, fuzzing and the
+#                             benchmarks use (test.sh); the default
+#   scripts/setup.sh assets   redraw the pictures (scripts/make-assets.py)
 set -euo pipefail
 
-packages=(
+# Building and playing the game.
+game_packages=(
     # build
-    g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev libgtest-dev googletest
-    # the fuzz targets: clang and its runtimes (libFuzzer, the sanitizers)
-    clang libclang-rt-14-dev
+    g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev libx11-dev libxcb1-dev
     # the font substitutes for the families the windows name
     fontconfig fonts-dancingscript fonts-liberation2 fonts-wine fonts-lobster
-    # the real-desktop tests: X server, window manager and the tools that drive and read them
-    xvfb openbox xdotool x11-utils wmctrl imagemagick python3
-    # the leak check of whole games
-    valgrind
-    # the benchmarks: Google Benchmark, and Xlib for the start-up probe
-    libbenchmark-dev libx11-dev libxcb1-dev
+    # xdpyinfo: play.sh checks that the display answers
+    x11-utils
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The tests, fuzzing and the benchmarks, on top of the game's packages.
+test_packages=(
+    # the unit and window tests
+    libgtest-dev googletest
+    # the fuzz targets: clang and its runtimes (libFuzzer, the sanitizers)
+    clang libclang-rt-14-dev
+    # the real-desktop tests: X server, window manager and the tools that drive and read them
+    xvfb openbox xdotool x11-utils wmctrl imagemagick python3
+    # the install tests: the desktop's validators of the menu entry and the metainfo
+    desktop-file-utils appstream
+    # the leak check of whole games
+    valgrind
+    # the benchmarks: Google Benchmark (the start-up probe uses the game's Xlib)
+    libbenchmark-dev
+)
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Drawing the pictures of assets/.
+assets_packages=(imagemagick fonts-lobster librsvg2-bin python3)
+
+task=${1:-test}
+case $task in
+game) wanted=("${game_packages[@]}") ;;
+test) wanted=("${game_packages[@]}" "${test_packages[@]}") ;;
+assets) wanted=("${assets_packages[@]}") ;;
+*)
+    echo "usage: $0 [game|test|assets]" >&2
+    exit 2
+    ;;
+esac
+
+# One question to dpkg for all of them: a warm start pays for one process.
+declare -A installed=()
+while read -r status name; do
+    [ "$status" = ii ] && installed[$name]=1
+done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null || true)
+missing=()
+for p in "${wanted[@]}"; do
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

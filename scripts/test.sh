@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh test
 
 [ -f build/debug/build.ninja ] || cmake --preset debug >/dev/null
 cmake --build --preset debug

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""The installed game on a real desktop: installed into a fresh prefix and
+started from a folder elsewhere, it keeps its top-ten list beside its
+installed executable, where Quit writes the 640-byte file.
+
+  installed_game_test.py CMAKE BUILD_DIR BINDIR DATADIR"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from installtools import desktop_entry, install, resolve_exec
+
+CMAKE, BUILD, BINDIR, DATADIR = sys.argv[1:5]
+QUIT = (431 + 98 // 2, 128 + 33 // 2)  # the Quit button's centre in the main window
+
+
+def run(*args, check=True):
+    return subprocess.run(args, capture_output=True, text=True, timeout=20, check=check).stdout
+
+
+def wait_for(what, predicate, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def main():
+    with tempfile.TemporaryDirectory(prefix="pentolo-installed-") as work:
+        prefix = os.path.join(work, "prefix")
+        elsewhere = os.path.join(work, "elsewhere")
+        runtime = os.path.join(work, "runtime")
+        os.mkdir(elsewhere)
+        os.mkdir(runtime, 0o700)
+        install(CMAKE, BUILD, prefix)
+        entry = desktop_entry(os.path.join(prefix, DATADIR, "applications", "com.example.Pentolo.desktop"))
+        exe = resolve_exec(entry, os.path.join(prefix, BINDIR))
+        assert exe, f"Exec={entry['Exec']} does not resolve in {prefix}/{BINDIR}"
+        listfile = os.path.join(os.path.dirname(exe), "pentT10")
+        assert not os.path.exists(listfile), "a list before the first game"
+
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        env.pop("QT_QPA_PLATFORM", None)
+        proc = subprocess.Popen([exe], env=env, cwd=elsewhere,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            win = wait_for("the main window", lambda: run(
+                "xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), check=False).split()
+                if proc.poll() is None else None)[0]
+            out = run("xwininfo", "-id", win)
+            x, y, w, h = (int(re.search(rf"{k}:\s+(-?\d+)", out).group(1)) for k in
+                          ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+            assert (w, h) == (570, 470), f"main window {w}x{h}"
+            time.sleep(0.5)  # painted and taking input
+            run("xdotool", "mousemove", str(x + QUIT[0]), str(y + QUIT[1]))
+            time.sleep(0.1)
+            run("xdotool", "click", "1")
+            code = proc.wait(timeout=10)
+            print(f"ok   the installed game ends on Quit (exit code {code})")
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+
+        size = os.path.getsize(listfile) if os.path.exists(listfile) else None
+        print(("ok   " if size == 640 else "FAIL ") + f"the list beside the installed program: {listfile}: {size}")
+        stray = os.listdir(elsewhere)
+        print(("ok   " if not stray else "FAIL ") + f"nothing written to the folder it was started in: {stray}")
+        return size == 640 and not stray
+
+
+sys.exit(0 if main() else 1)
