@@ -29,8 +29,9 @@ void TDatelbl::UpdateTime() {
     FitToText();
 }
 
-// The text's extent as the old text call measured it; resize() keeps the
-// label's left and top, so it grows to the right.
+// The text's extent: its advance width and the font's height, so that the
+// label ends where its text does. resize() keeps the label's left and top, so
+// it grows to the right.
 void TDatelbl::FitToText() {
     resize(fontMetrics().horizontalAdvance(text()), fontMetrics().height());
 }

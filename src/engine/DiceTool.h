@@ -36,9 +36,9 @@ void ShowDice(TDiceRow& Dice, bool Visible);
 void SetHold(TDiceSlot& Slot, bool Held);
 void ToggleHold(TDiceSlot& Slot);
 
-// The generator: a 32-bit state, seeded from the time of day. Its draws are
-// the old runtime's, so that a seed recorded in the top-ten list gives the
-// same game.
+// The generator: a 32-bit linear congruential state, seeded from the time of
+// day. Its formula is fixed, so that a seed recorded in the top-ten list
+// always gives the same game.
 class TRandomGenerator {
 public:
     // Seeds with the milliseconds since midnight UTC, 0..86399999.

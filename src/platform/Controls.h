@@ -29,7 +29,7 @@ bool FormKey(QWidget* form, QKeyEvent* event);
 // FormKey for a window without a cancel button, where Esc does nothing.
 bool FormKeyWithoutCancel(QWidget* form, QKeyEvent* event);
 
-// An edit field of the old system takes Alt with a key as a command, never as text.
+// An edit field takes Alt with a key as a command (an access key), never as text.
 void RefuseAltText(QWidget* edit);
 
 // Draws a 3-D frame of `width` rings from the outside of `rect` inwards: the

@@ -9,7 +9,8 @@
 void InstallFontSubstitutes();
 
 // A font as the windows describe it: family, character height in pixels,
-// style. Kerning is off, as the old text calls did not kern.
+// style. Kerning is off: texts are measured and placed by their plain
+// advances, which the windows' pixel places were laid out with.
 QFont VclFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
 
 // The installed family that stands in for a named one (the name itself when

@@ -63,9 +63,10 @@ void TPaintBox::showEvent(QShowEvent* event) {
 }
 
 bool TPaintBox::eventFilter(QObject* watched, QEvent* event) {
-    // Qt refreshes an uncovered or restored window from its own copy; the old system asked
-    // the window to paint it, so that is what the box's owner gets. Not for what a hint or
-    // message box uncovered: those gave back what lay beneath them.
+    // An uncovered or restored part of the window is painted by the box's owner, not
+    // refreshed from Qt's own copy: the sheet then shows the entered scores only, without
+    // the grey potentials. Not for what a hint or message box uncovered: those give back
+    // what lay beneath them.
     if (watched == FWatched && event->type() == QEvent::Expose && FWatched->isExposed() &&
         isVisible()) {
         QT_WARNING_PUSH
