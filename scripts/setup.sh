@@ -23,11 +23,18 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# A second user for the tests that need a file of another owner (a shared
+# list in a sticky folder, a list that root saves for its owner). Other tests
+# may want the same user: made only if it is missing.
+id -u pentolo-test >/dev/null 2>&1 || $sudo useradd --system --no-create-home pentolo-test ||
+    id -u pentolo-test >/dev/null # made by another run meanwhile
