@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QList>
 #include <QMargins>
@@ -13,12 +14,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <qguiapplication_platform.h>
-#include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <xcb/xcb.h>
 
@@ -63,10 +64,14 @@ void SetWindowRgn(QWidget* w, const QRegion& r) {
     w->setMask(r);
 }
 
-QString ExePath() {
-    if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
-    std::error_code ec;
-    return QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe", ec).string());
+QByteArray ExePath() {
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    if (n > 0 && std::size_t(n) < sizeof path) return QByteArray(path, n);
+    // No /proc: Qt finds the program by its command line, in names it can decode.
+    if (QCoreApplication::instance())
+        return QFile::encodeName(QCoreApplication::applicationFilePath());
+    return {};
 }
 
 namespace {
