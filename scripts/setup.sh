@@ -57,11 +57,20 @@ for p in "${wanted[@]}"; do
     [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
     export DEBIAN_FRONTEND=noninteractive
     $sudo apt-get update -qq
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# A second user for the tests that need a file or a process of another owner
+# (a shared list in a sticky folder, a list that root saves for its owner).
+# Made only if it is missing.
+if [ "$task" = test ]; then
+    id -u pentolo-test >/dev/null 2>&1 || $sudo useradd --system --no-create-home pentolo-test ||
+        id -u pentolo-test >/dev/null # made by another run meanwhile
 fi

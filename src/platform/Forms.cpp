@@ -1,9 +1,11 @@
 #include "platform/Forms.h"
 
+#include "platform/X11.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QFile>
 #include <QList>
 #include <QMargins>
 #include <QPointer>
@@ -12,15 +14,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <qguiapplication_platform.h>
-#include <system_error>
+#include <climits>
+#include <unistd.h>
 #include <utility>
-#include <xcb/xcb.h>
 
 QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3) {
     if (x2 < x1) std::swap(x1, x2);
@@ -63,10 +59,14 @@ void SetWindowRgn(QWidget* w, const QRegion& r) {
     w->setMask(r);
 }
 
-QString ExePath() {
-    if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
-    std::error_code ec;
-    return QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe", ec).string());
+QByteArray ExePath() {
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    if (n > 0 && std::size_t(n) < sizeof path) return QByteArray(path, n);
+    // No /proc: Qt finds the program by its command line, in names it can decode.
+    if (QCoreApplication::instance())
+        return QFile::encodeName(QCoreApplication::applicationFilePath());
+    return {};
 }
 
 namespace {
@@ -186,114 +186,25 @@ namespace {
 // The window manager's move request. Qt has one too, but it reports where the mouse was at
 // the last event Qt read, which under load is already a step or two of the drag later than
 // the press: the window then trails the mouse by those steps.
-enum : uint32_t { MoveResizeMove = 8, MoveResizeCancel = 11 };
-
-xcb_connection_t* X11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    const auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
-xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t w) {
-    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    const xcb_window_t root = reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
-    free(reply);
-    return root;
-}
-
-// Whether the running window manager lists the request among those it carries out.
-bool WmSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t atom) {
-    const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
-    if (supported == XCB_ATOM_NONE) return false;
-    bool found = false;
-    const auto cookie = xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, UINT32_MAX / 4);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
-        if (reply->format == 32) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            const int n = xcb_get_property_value_length(reply) / 4;
-            found = std::find(atoms, atoms + n, atom) != atoms + n;
-        }
-        free(reply);
-    }
-    return found;
-}
-
-// A request about window to the window manager: a client message to the root window.
-void AskWindowManager(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
-                      std::array<uint32_t, 5> data) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = type;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-}
-
-bool SendMoveResize(QWidget* window, QPoint global, uint32_t action) {
+bool SendMoveResize(QWidget* window, QPoint global, TX11MoveResize action) {
     QWindow* handle = window->window()->windowHandle();
-    xcb_connection_t* c = X11Connection();
-    if (!handle || !c) return false;
-    const auto w = xcb_window_t(handle->winId());
-    const xcb_window_t root = RootOf(c, w);
-    const xcb_atom_t moveResize = Atom(c, "_NET_WM_MOVERESIZE");
-    if (root == XCB_WINDOW_NONE || moveResize == XCB_ATOM_NONE || !WmSupports(c, root, moveResize))
-        return false;
-
+    if (!handle) return false;
     const qreal ratio = handle->devicePixelRatio();
-    // The press grabbed the mouse for us; the window manager needs it now.
-    if (action == MoveResizeMove) xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-    AskWindowManager(c, root, w, moveResize,
-                     {uint32_t(qRound(global.x() * ratio)), uint32_t(qRound(global.y() * ratio)),
-                      action, XCB_BUTTON_INDEX_1, 1 /* sent by a normal application */});
-    xcb_flush(c);
-    return true;
+    return X11MoveResize(handle->winId(), {qRound(global.x() * ratio), qRound(global.y() * ratio)},
+                         action);
 }
-
-} // namespace
-
-namespace {
 
 // Asks the window manager what frame it will put around the (not yet mapped) window.
 QMargins FrameExtents(QWidget* w) {
-    xcb_connection_t* c = X11Connection();
     const QWindow* handle = w->windowHandle();
-    if (!c || !handle) return {};
-    const auto window = xcb_window_t(handle->winId());
-    const xcb_window_t root = RootOf(c, window);
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE ||
-        !WmSupports(c, root, request))
-        return {};
-    auto read = [&](QMargins& m) {
-        const auto cookie = xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
-        const bool found =
-            reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16;
-        if (found) {
-            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-        }
-        free(reply);
-        return found;
-    };
-    QMargins m;
-    if (read(m)) return m;
-    AskWindowManager(c, root, window, request, {});
-    xcb_flush(c);
+    if (!X11Present() || !handle) return {};
+    const WId window = handle->winId();
+    if (!X11CanAskFrameExtents(window)) return {};
+    if (const auto m = X11FrameExtents(window)) return *m;
+    X11AskFrameExtents(window);
     // The window manager answers at once; a silent one costs at most a tenth of a second.
     for (int tries = 0; tries < 50; ++tries) {
-        if (read(m)) return m / handle->devicePixelRatio();
+        if (const auto m = X11FrameExtents(window)) return *m / handle->devicePixelRatio();
         QThread::msleep(2);
     }
     return {};
@@ -304,32 +215,23 @@ QMargins FrameExtents(QWidget* w) {
 QPoint ScreenOrigin(QWidget* window) {
     QWidget* top = window->window();
     const QWindow* handle = top->windowHandle();
-    xcb_connection_t* c = X11Connection();
-    if (handle && c) {
-        const auto w = xcb_window_t(handle->winId());
-        const xcb_window_t root = RootOf(c, w);
-        xcb_translate_coordinates_reply_t* reply =
-            root == XCB_WINDOW_NONE ? nullptr
-                                    : xcb_translate_coordinates_reply(
-                                          c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
-        if (reply) {
+    if (handle && X11Present()) {
+        if (const auto origin = X11ScreenPosition(handle->winId())) {
             const qreal ratio = handle->devicePixelRatio();
-            const QPoint origin(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
-            free(reply);
-            return origin;
+            return QPoint(qRound(origin->x() / ratio), qRound(origin->y() / ratio));
         }
     }
     return top->mapToGlobal(QPoint(0, 0));
 }
 
 bool StartSystemMove(QWidget* window, QPoint pressGlobal) {
-    if (X11Connection()) return SendMoveResize(window, pressGlobal, MoveResizeMove);
+    if (X11Present()) return SendMoveResize(window, pressGlobal, TX11MoveResize::Move);
     QWindow* handle = window->window()->windowHandle();
     return handle && handle->startSystemMove();
 }
 
 void CancelSystemMove(QWidget* window) {
-    if (X11Connection()) SendMoveResize(window, {}, MoveResizeCancel);
+    if (X11Present()) SendMoveResize(window, {}, TX11MoveResize::Cancel);
 }
 
 namespace {

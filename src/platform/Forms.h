@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QObject>
 #include <QPoint>
@@ -15,8 +16,9 @@ class QWidget;
 QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3);
 // Gives the window its shape: outside it the window shows what lies behind and takes no clicks.
 void SetWindowRgn(QWidget* w, const QRegion& r);
-// The full path of the running executable.
-QString ExePath();
+// The full path of the running executable, as the file system's bytes: a folder or file
+// name need not be UTF-8 (a Latin-1 one has no QString that gives it back).
+QByteArray ExePath();
 // Centres the window on its screen, each coordinate raised to 0 if negative.
 void CenterOnScreen(QWidget* w);
 // Left (screen - window) div divX, top (screen - window) div divY, as dialogs place themselves.

@@ -14,7 +14,6 @@
 #include <utility>
 
 TTopTen TopTen{};
-void (*SaveTopTenBeforeRename)() = nullptr;
 
 namespace {
 
@@ -79,26 +78,38 @@ std::pair<std::string, std::string> SplitPath(const std::string& Path) {
 // once it is old enough that no save can still be writing it, and only if it
 // is a plain file of ours no larger than a list.
 constexpr time_t StaleAfterSeconds = 60;
+constexpr std::size_t UniqueLetters = 6;
 
-std::string TemporaryPrefix(std::string_view Base) {
-    return "." + std::string(Base) + ".saving-";
+// The name of a new file without its six letters. A list whose name is near
+// the file system's limit lends only as much of its name as fits.
+std::string TemporaryPrefix(const std::string& Dir, std::string_view Base) {
+    const std::string_view dot = ".", saving = ".saving-";
+    long limit = ::pathconf(Dir.c_str(), _PC_NAME_MAX);
+    if (limit <= 0 || limit > NAME_MAX) limit = NAME_MAX;
+    const std::size_t fixed = dot.size() + saving.size() + UniqueLetters;
+    const std::size_t room = static_cast<std::size_t>(limit) > fixed ? limit - fixed : 0;
+    const std::string_view lent = Base.substr(0, room);
+    // Appended piece by piece: GCC 12 takes "." + std::string(...) for an
+    // overlapping copy and warns of one (-Wrestrict).
+    std::string prefix;
+    prefix.reserve(fixed + lent.size());
+    prefix.append(dot).append(lent).append(saving);
+    return prefix;
 }
 
-bool IsTemporaryName(std::string_view Name, std::string_view Base) {
-    const std::string prefix = TemporaryPrefix(Base);
-    if (Name.size() != prefix.size() + 6 || !Name.starts_with(prefix)) return false;
-    return std::all_of(Name.begin() + prefix.size(), Name.end(), [](char c) {
+bool IsTemporaryName(std::string_view Name, std::string_view Prefix) {
+    if (Name.size() != Prefix.size() + UniqueLetters || !Name.starts_with(Prefix)) return false;
+    return std::all_of(Name.begin() + Prefix.size(), Name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     });
 }
 
-void RemoveStaleTemporaries(const std::string& Target) {
-    const auto [dir, base] = SplitPath(Target);
-    DIR* d = ::opendir(dir.c_str());
+void RemoveStaleTemporaries(const std::string& Dir, std::string_view Prefix) {
+    DIR* d = ::opendir(Dir.c_str());
     if (!d) return;
     const time_t now = ::time(nullptr);
     while (const dirent* e = ::readdir(d)) {
-        if (!IsTemporaryName(e->d_name, base)) continue;
+        if (!IsTemporaryName(e->d_name, Prefix)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size <= TopTenFileSize &&
@@ -115,8 +126,8 @@ bool ReadOnly(const struct stat& st) {
 }
 
 // Writes the list over the existing file, as a plain save does. Only for a
-// list that may be written in a folder that takes no new file: there a crash
-// mid-save can spoil it, but no other way can save it at all.
+// list that a new file cannot stand in for: there a crash mid-save can spoil
+// it, but no other way saves it whole.
 void WriteInPlace(const std::string& Target, const uint8_t (&Bytes)[TopTenFileSize]) {
     // Never created here, and never a wait on a pipe that took its place.
     const int fd = ::open(Target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -126,6 +137,17 @@ void WriteInPlace(const std::string& Target, const uint8_t (&Bytes)[TopTenFileSi
         WriteAll(fd, Bytes, sizeof Bytes))
         ::fsync(fd);
     ::close(fd);
+}
+
+// Gives the new file the old one's owner and group, so that the list stays
+// the player's, and shared by its group; false where that is not ours to do
+// (only root gives a file away). Before any mode change: a change of owner
+// clears the set-ID bits.
+bool TakeOwnerAndGroup(int Fd, const struct stat& Old) {
+    const uid_t owner = Old.st_uid == ::geteuid() ? static_cast<uid_t>(-1) : Old.st_uid;
+    if (::fchown(Fd, owner, Old.st_gid) != 0) return false;
+    struct stat st {};
+    return ::fstat(Fd, &st) == 0 && st.st_uid == Old.st_uid && st.st_gid == Old.st_gid;
 }
 
 } // namespace
@@ -186,10 +208,11 @@ void LoadTopTen(const std::string& Path) {
     if (got == sizeof buffer) TopTenFromBytes(buffer, TopTen);
 }
 
-void SaveTopTen(const std::string& Path) {
+void SaveTopTen(const std::string& Path, const std::function<void()>& BeforeReplace) {
     // The list is written to a new file beside the old one and renamed over
     // it, so that a crash mid-save leaves the old list or the new one, never
-    // an empty or partial file (except in a folder that takes no new file).
+    // an empty or partial file. A list that a new file cannot stand in for is
+    // written in place instead.
     const std::string target = SaveTarget(FilePath(Path));
 
     struct stat st {};
@@ -204,21 +227,30 @@ void SaveTopTen(const std::string& Path) {
     uint8_t bytes[TopTenFileSize];
     TopTenToBytes(TopTen, bytes);
 
+    // A list with other names (hard links) would keep the old list under
+    // them.
+    if (exists && st.st_nlink > 1) {
+        WriteInPlace(target, bytes);
+        return;
+    }
+
     const auto [dir, base] = SplitPath(target);
-    std::string temp = dir + TemporaryPrefix(base) + "XXXXXX";
+    const std::string prefix = TemporaryPrefix(dir, base);
+    std::string temp = dir + prefix + std::string(UniqueLetters, 'X');
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        // A folder that takes no new file (a shared list in a system folder)
-        // may still hold a list that can be written: write that one in place.
+        // A folder that takes no new file (a shared list in a system folder).
         if (exists && (errno == EACCES || errno == EPERM || errno == EROFS))
             WriteInPlace(target, bytes);
         return;
     }
-    // The new file takes the old one's group and mode where it may, so that a
-    // list shared by a group stays shared; the group goes first, as changing
-    // it clears the set-group-ID bit.
-    if (exists && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
-        // Not one of our groups: the list takes ours (the result is used only to say so).
+    // Another user's list, or one of a group that is not ours, would change
+    // hands with the rename.
+    if (exists && !TakeOwnerAndGroup(fd, st)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        WriteInPlace(target, bytes);
+        return;
     }
     const mode_t mode = exists ? (st.st_mode & 07777) : [] {
         const mode_t mask = ::umask(0);
@@ -229,13 +261,15 @@ void SaveTopTen(const std::string& Path) {
 
     bool ok = WriteAll(fd, bytes, sizeof bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && SaveTopTenBeforeRename) SaveTopTenBeforeRename();
+    if (ok && BeforeReplace) BeforeReplace();
     if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
-        // Another player's list in a folder where only owners may replace
-        // files (a sticky folder): if we may write it, write it in place.
-        if (ok && exists && (error == EPERM || error == EACCES)) WriteInPlace(target, bytes);
+        // A list that may be written but not replaced: one in a folder where
+        // only owners may replace files (a sticky folder), or one that is a
+        // mount point of its own (a single file bind-mounted into a container).
+        if (ok && exists && (error == EPERM || error == EACCES || error == EBUSY))
+            WriteInPlace(target, bytes);
         return;
     }
     // Make the rename itself durable.
@@ -244,7 +278,7 @@ void SaveTopTen(const std::string& Path) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    RemoveStaleTemporaries(target);
+    RemoveStaleTemporaries(dir, prefix);
 }
 
 uint16_t TopTenRank(uint16_t Score) {
@@ -270,13 +304,47 @@ std::string EntryQuote(const TTopTenEntry& Entry) {
     return ReadText(Entry.Quote);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character at Text[At], or 1 for a byte
+// that begins none (a Latin-1 letter, a cut-short or overlong sequence, half
+// a surrogate pair): such a byte is a character of its own.
+std::size_t CharLength(std::string_view Text, std::size_t At) {
+    const auto byte = [&](std::size_t i) {
+        return At + i < Text.size() ? static_cast<unsigned char>(Text[At + i]) : 0u;
+    };
+    const unsigned b0 = byte(0), b1 = byte(1);
+    std::size_t n = 0;
+    unsigned low = 0x80, high = 0xBF; // the second byte's range
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        n = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        n = 3;
+        if (b0 == 0xE0) low = 0xA0;  // no overlong forms
+        if (b0 == 0xED) high = 0x9F; // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        n = 4;
+        if (b0 == 0xF0) low = 0x90;  // no overlong forms
+        if (b0 == 0xF4) high = 0x8F; // nothing past U+10FFFF
+    } else {
+        return 1;
+    }
+    if (b1 < low || b1 > high) return 1;
+    for (std::size_t i = 2; i < n; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 1;
+    return n;
+}
+
+} // namespace
+
 std::string TopTenPath(const std::string& ExePath) {
     if (ExePath.empty()) return std::string();
-    // Three characters, not bytes: a path is UTF-8 here, and a letter may take several bytes.
-    std::size_t keep = ExePath.size();
-    for (int chars = 0; chars < 3 && keep > 0; ++chars) {
-        --keep;
-        while (keep > 0 && (static_cast<unsigned char>(ExePath[keep]) & 0xC0) == 0x80) --keep;
-    }
+    // Three characters, not bytes: a letter may take several bytes. The path
+    // is the file system's bytes, read as UTF-8 where they are UTF-8.
+    std::size_t starts[3] = {0, 0, 0};
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < ExePath.size(); at += CharLength(ExePath, at))
+        starts[count++ % 3] = at;
+    const std::size_t keep = count < 3 ? 0 : starts[count % 3];
     return ExePath.substr(0, keep) + "T10";
 }

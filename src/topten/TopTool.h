@@ -7,6 +7,7 @@
 #include "engine/Arrays.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,9 @@ extern TTopTen TopTen;
 
 void ClearTopTen();
 void LoadTopTen(const std::string& Path);
-void SaveTopTen(const std::string& Path);
+// BeforeReplace, when given, is called once the new file is written and
+// flushed, just before it replaces the old one (tests stop a save there).
+void SaveTopTen(const std::string& Path, const std::function<void()>& BeforeReplace = {});
 uint16_t TopTenRank(uint16_t Score);
 void AddTopTen(std::string_view Name, std::string_view Quote, uint16_t Score, uint16_t Seed);
 
@@ -46,14 +49,12 @@ void AddTopTen(std::string_view Name, std::string_view Quote, uint16_t Score, ui
 std::string EntryName(const TTopTenEntry& Entry);
 std::string EntryQuote(const TTopTenEntry& Entry);
 
-// The file beside the executable: its full path with the last three
-// characters replaced by "T10", whatever they were.
+// The file beside the executable: its full path, as the file system's bytes,
+// with the last three characters replaced by "T10", whatever they were. A
+// character is one UTF-8 letter, or a byte that is no part of one (a Latin-1
+// name), so that every path gives a list beside the program.
 std::string TopTenPath(const std::string& ExePath);
 
 // The table as the file holds it, and back; numbers little-endian.
 void TopTenToBytes(const TTopTen& Table, uint8_t (&Bytes)[TopTenFileSize]);
 void TopTenFromBytes(const uint8_t (&Bytes)[TopTenFileSize], TTopTen& Table);
-
-// Tests stop a save here: called after the new file is written and flushed,
-// before it replaces the old one.
-extern void (*SaveTopTenBeforeRename)();

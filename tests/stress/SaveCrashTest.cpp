@@ -87,7 +87,6 @@ class SaveCrashTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TopTen = TTopTen{};
-        SaveTopTenBeforeRename = nullptr;
         char tmpl[] = "/tmp/pentolo-stress-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir = tmpl;
@@ -103,8 +102,7 @@ protected:
 void SaveUntilTheSeam(const std::string& file, const TBytes&, const TBytes& newList) {
     LoadTopTen(file);
     SetTable(newList);
-    SaveTopTenBeforeRename = [] { ::raise(SIGKILL); };
-    SaveTopTen(file);
+    SaveTopTen(file, [] { ::raise(SIGKILL); });
 }
 
 TEST_F(SaveCrashTest, KilledBeforeTheRenameKeepsTheOldList) {

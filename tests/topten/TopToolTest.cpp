@@ -5,13 +5,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
 #include <iterator>
+#include <optional>
+#include <pwd.h>
+#include <sched.h>
+#include <set>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +27,54 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The second user that the tests act as, to have a list of another owner
+// (scripts/setup.sh makes it). Only root may act as another user.
+struct TOtherUser {
+    uid_t uid;
+    gid_t gid;
+};
+
+std::optional<TOtherUser> OtherUser(std::string& why) {
+    if (::geteuid() != 0) {
+        why = "needs root to act as a second user";
+        return std::nullopt;
+    }
+    const passwd* pw = ::getpwnam("pentolo-test");
+    if (!pw) {
+        why = "no user pentolo-test: run scripts/setup.sh";
+        return std::nullopt;
+    }
+    return TOtherUser{pw->pw_uid, pw->pw_gid};
+}
+
+// Runs body in a child process, as user if one is given; its exit code, or
+// -1 when it did not end by itself.
+template <class Body> int RunChild(std::optional<TOtherUser> user, Body body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20); // never outlive a broken test
+        if (user &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0))
+            ::_exit(77);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+void SetTable(const TBytes& bytes) {
+    uint8_t raw[TopTenFileSize];
+    std::copy(bytes.begin(), bytes.end(), raw);
+    TopTenFromBytes(raw, TopTen);
+}
+
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
 
 class TopToolTest : public ::testing::Test {
 protected:
@@ -242,20 +297,23 @@ TEST_F(TopToolTest, SaveKeepsTheGroupAndModeOfASharedList) {
 // one where the player may make no file (a system folder), and a sticky one
 // (like /tmp) where only a file's owner may replace it.
 TEST_F(TopToolTest, WritableListThatCannotBeReplacedIsWrittenInPlace) {
-    const bool root = ::geteuid() == 0;
-    const uid_t player = 65534;
+    // Root may make and replace files anywhere: the player is then the second
+    // user, who may write the list through its group. Any other player is
+    // ourselves, and then only the system folder can be tried.
+    std::string why;
+    const std::optional<TOtherUser> other = OtherUser(why);
     for (const mode_t folderMode : {mode_t(0555), mode_t(01777)}) {
         SCOPED_TRACE(folderMode);
-        // Root may make and replace files anywhere: the player is then another
-        // user, who may write the list through its group.
-        if (!root && folderMode == 01777) continue; // needs a list of another owner
+        if (::geteuid() == 0 && !other) GTEST_FAIL() << why;
+        if (folderMode == 01777 && !other)
+            GTEST_FAIL() << "the sticky folder needs a list of another owner: " << why;
         const fs::path shared = dir / "games", list = shared / "pentT10";
         fs::remove_all(shared);
         fs::create_directory(shared);
         TBytes old(640, 1);
         WriteFile(list, old);
-        if (root) {
-            ASSERT_EQ(::chown(list.c_str(), 0, player), 0);
+        if (other) {
+            ASSERT_EQ(::chown(list.c_str(), 0, other->gid), 0);
         }
         ASSERT_EQ(::chmod(list.c_str(), 0664), 0);
         ASSERT_EQ(::chmod(shared.c_str(), folderMode), 0);
@@ -263,40 +321,29 @@ TEST_F(TopToolTest, WritableListThatCannotBeReplacedIsWrittenInPlace) {
         struct stat before {};
         ASSERT_EQ(::stat(list.c_str(), &before), 0);
 
-        uint8_t raw[TopTenFileSize];
-        std::copy(old.begin(), old.end(), raw);
-        TopTenFromBytes(raw, TopTen);
+        SetTable(old);
         AddTopTen("Ann", "shared", 300, 7);
         const TBytes expected = TableBytes();
 
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::alarm(20); // never outlive a broken test
-            if (root &&
-                (::setgroups(0, nullptr) != 0 || ::setgid(player) != 0 || ::setuid(player) != 0))
-                ::_exit(77);
+        const int status = RunChild(other, [&] {
             // The system folder must refuse a new file, or the save would not come this way.
             const int probe = ::open((shared / "probe").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-            if (folderMode == 0555 && (probe >= 0 || errno != EACCES)) ::_exit(78);
+            if (folderMode == 0555 && (probe >= 0 || errno != EACCES)) return 78;
             if (probe >= 0) {
                 ::close(probe);
                 ::unlink((shared / "probe").c_str());
             }
             TopTen = TTopTen{};
             LoadTopTen(list.string());
-            if (TableBytes() != old) ::_exit(1);
+            if (TableBytes() != old) return 1;
             AddTopTen("Ann", "shared", 300, 7);
             SaveTopTen(list.string());
-            ::_exit(0);
-        }
-        ASSERT_GT(child, 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+            return 0;
+        });
         ::chmod(shared.c_str(), 0755); // so that the folder can be removed
-        ASSERT_TRUE(WIFEXITED(status)) << status;
-        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot act as another user";
-        if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "the folder takes new files for this user";
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "the list did not load";
+        ASSERT_NE(status, 77) << "cannot act as the second user";
+        ASSERT_NE(status, 78) << "the folder takes new files for this user";
+        ASSERT_EQ(status, 0) << "the list did not load";
 
         EXPECT_EQ(ReadFile(list), expected);
         // The same file, written where it lies; nothing beside it.
@@ -307,6 +354,153 @@ TEST_F(TopToolTest, WritableListThatCannotBeReplacedIsWrittenInPlace) {
         EXPECT_EQ(after.st_uid, before.st_uid);
         EXPECT_EQ(after.st_gid, before.st_gid);
         EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+    }
+}
+
+// A list that belongs to someone else stays theirs when we save it: root
+// saving a player's list, or a player saving a list shared through its
+// group. Were it taken over, its owner could no longer open it to load and
+// save, and would lose every later game.
+TEST_F(TopToolTest, SaveKeepsTheOwnerOfAnotherUsersList) {
+    std::string why;
+    const std::optional<TOtherUser> other = OtherUser(why);
+    if (!other) GTEST_FAIL() << why;
+    struct Case {
+        const char* name;
+        bool rootSaves; // else the second user saves root's list
+    } cases[] = {{"root saves the player's list", true},
+                 {"the player saves root's list through its group", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path games = dir / "games", list = games / "pentT10";
+        fs::remove_all(games);
+        fs::create_directory(games);
+        // A folder that takes new files from both, so that the save could replace the list.
+        ASSERT_EQ(::chmod(games.c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+        WriteFile(list, TBytes(640, 1));
+        const uid_t owner = c.rootSaves ? other->uid : 0;
+        ASSERT_EQ(::chown(list.c_str(), owner, other->gid), 0);
+        ASSERT_EQ(::chmod(list.c_str(), c.rootSaves ? 0644 : 0664), 0);
+
+        SetTable(TBytes(640, 1));
+        AddTopTen("Ann", "saved", 300, 7);
+        const TBytes expected = TableBytes();
+        const auto save = [&] {
+            TopTen = TTopTen{};
+            LoadTopTen(list.string());
+            if (TableBytes() != TBytes(640, 1)) return 1;
+            AddTopTen("Ann", "saved", 300, 7);
+            SaveTopTen(list.string());
+            return 0;
+        };
+        const int saved = RunChild(c.rootSaves ? std::nullopt : other, save);
+        ASSERT_EQ(saved, 0) << "the list did not load";
+        EXPECT_EQ(ReadFile(list), expected);
+        struct stat st {};
+        ASSERT_EQ(::stat(list.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, owner);
+        EXPECT_EQ(st.st_gid, other->gid);
+        EXPECT_EQ(st.st_mode & 07777, c.rootSaves ? 0644u : 0664u);
+
+        // The owner still loads it and saves over it.
+        const int again = RunChild(c.rootSaves ? other : std::nullopt, [&] {
+            TopTen = TTopTen{};
+            LoadTopTen(list.string());
+            if (TableBytes() != expected) return 1;
+            AddTopTen("Bob", "", 400, 8);
+            const TBytes next = TableBytes();
+            SaveTopTen(list.string());
+            return ReadFile(list) == next ? 0 : 2;
+        });
+        EXPECT_EQ(again, 0) << "1: the owner's load found no list; 2: the owner's save failed";
+        EXPECT_EQ(Names(games), std::set<std::string>{"pentT10"});
+    }
+}
+
+// A list with a second name (a hard link) is one file under both: a save
+// through either name shows under the other.
+TEST_F(TopToolTest, SaveKeepsAListsOtherNames) {
+    const fs::path other = dir / "copy.T10";
+    WriteFile(file, TBytes(640, 1));
+    fs::create_hard_link(file, other);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    AddTopTen("Ann", "", 10, 0);
+    SaveTopTen(file.string());
+    EXPECT_EQ(ReadFile(file), TableBytes());
+    EXPECT_EQ(ReadFile(other), TableBytes());
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"copy.T10", "pentT10"}));
+}
+
+// A list that is a mount point of its own (one file bind-mounted into a
+// container) cannot be replaced; it is written in place.
+TEST_F(TopToolTest, ListThatIsABindMountIsWrittenInPlace) {
+    if (::geteuid() != 0) GTEST_FAIL() << "needs root to bind-mount a file";
+    const fs::path source = dir / "outside.T10";
+    WriteFile(source, TBytes(640, 1));
+    WriteFile(file, TBytes(640, 2));
+    SetTable(TBytes(640, 1));
+    AddTopTen("Ann", "mounted", 300, 7);
+    const TBytes expected = TableBytes();
+
+    const int status = RunChild(std::nullopt, [&] {
+        // A mount namespace of its own, so that the mount goes with the child.
+        if (::unshare(CLONE_NEWNS) != 0) return 10;
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 11;
+        if (::mount(source.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0) return 12;
+        TopTen = TTopTen{};
+        LoadTopTen(file.string());
+        if (TableBytes() != TBytes(640, 1)) return 1;
+        AddTopTen("Ann", "mounted", 300, 7);
+        SaveTopTen(file.string());
+        if (ReadFile(file) != expected) return 2;
+        return 0;
+    });
+    ASSERT_NE(status, 10) << "cannot make a mount namespace (no CAP_SYS_ADMIN?)";
+    ASSERT_NE(status, 11) << "cannot make the mounts private";
+    ASSERT_NE(status, 12) << "cannot bind-mount a file";
+    ASSERT_NE(status, 1) << "the mounted list did not load";
+    EXPECT_EQ(status, 0) << "the save did not reach the mounted list";
+    EXPECT_EQ(ReadFile(source), expected);
+    EXPECT_EQ(ReadFile(file), TBytes(640, 2));
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"outside.T10", "pentT10"}));
+}
+
+// A program with a long file name has a list with a long name; its save's
+// new file must still fit the file system's limit on a name, stay hidden and
+// be cleaned up when a killed save leaves it behind.
+TEST_F(TopToolTest, ListWithALongNameIsSaved) {
+    for (const std::size_t length : {200u, 240u, 241u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        const fs::path list = dir / (std::string(length - 3, 'p') + "T10");
+        TopTen = TTopTen{};
+        AddTopTen("Ann", "", 10, static_cast<uint16_t>(length));
+
+        std::set<std::string> atTheSeam;
+        SaveTopTen(list.string(), [&] { atTheSeam = Names(dir); });
+        EXPECT_EQ(ReadFile(list), TableBytes());
+        EXPECT_EQ(Names(dir), std::set<std::string>{list.filename().string()});
+        ASSERT_EQ(atTheSeam.size(), 1u) << "the save never came to replace the list";
+        const std::string temp = *atTheSeam.begin();
+        EXPECT_LE(temp.size(), std::size_t(NAME_MAX));
+        EXPECT_EQ(temp[0], '.');
+
+        // What a killed save would leave, made old: the next save removes it.
+        const std::string leftover = temp.substr(0, temp.size() - 6) + "q8Zr0a";
+        WriteFile(dir / leftover, TBytes(640, 1));
+        const timespec hourAgo{::time(nullptr) - 3600, 0};
+        const timespec times[2] = {hourAgo, hourAgo};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / leftover).c_str(), times, 0), 0);
+        SaveTopTen(list.string());
+        EXPECT_EQ(Names(dir), std::set<std::string>{list.filename().string()});
     }
 }
 
@@ -323,13 +517,30 @@ TEST_F(TopToolTest, EmptyPathUsesTheDefaultNameInTheCurrentDirectory) {
 }
 
 TEST(TopTenPath, ReplacesTheLastThreeCharacters) {
-    EXPECT_EQ(TopTenPath("/usr/games/pentolo"), "/usr/games/pentT10");
-    EXPECT_EQ(TopTenPath("C:\\games\\dorp.exe"), "C:\\games\\dorp.T10");
-    EXPECT_EQ(TopTenPath("ab"), "T10");
-    // Characters, not bytes: "ö" and "é" take two bytes each in UTF-8.
-    EXPECT_EQ(TopTenPath("/spiele/pentolö"), "/spiele/pentT10");
-    EXPECT_EQ(TopTenPath("/spiele/dé.exé"), "/spiele/dé.T10");
-    EXPECT_EQ(TopTenPath(""), "");
+    struct Case {
+        const char* exe;
+        const char* list;
+    } cases[] = {
+        {"/usr/games/pentolo", "/usr/games/pentT10"},
+        {"C:\\games\\dorp.exe", "C:\\games\\dorp.T10"},
+        {"ab", "T10"},
+        {"", ""},
+        // Characters, not bytes: "ö" and "é" take two bytes each in UTF-8, "€" three.
+        {"/spiele/pentolö", "/spiele/pentT10"},
+        {"/spiele/dé.exé", "/spiele/dé.T10"},
+        {"/x/pent€€€", "/x/pentT10"},
+        // A path is bytes: those that are no UTF-8 (a Latin-1 folder or name)
+        // count one character each, in the folder and in the name.
+        {"/spiele/f\xfcr/pentolo", "/spiele/f\xfcr/pentT10"},
+        {"/spiele/pentol\xf6", "/spiele/pentT10"},
+        {"/x/pent\xa9\xa9\xa9", "/x/pentT10"},
+        {"/x/pen\xe2\x82", "/x/peT10"},              // a letter cut short: each byte stands alone
+        {"/x/pen\xe2\x82\xac\xe2\x82", "/x/penT10"}, // "€", then a cut-short one
+        {"/x/pen\xc0\xaf", "/x/peT10"},              // an overlong "/" is no character
+        {"/x/pen\xed\xa0\x80", "/x/penT10"},         // nor is half a surrogate pair
+        {"/x/pen\xf0\x9f\x8e\xb2", "/x/pT10"},       // four bytes, one character
+    };
+    for (const auto& c : cases) EXPECT_EQ(TopTenPath(c.exe), c.list) << c.exe;
 }
 
 } // namespace

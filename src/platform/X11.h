@@ -1,0 +1,31 @@
+#pragma once
+// Requests to the X server and its window manager that Qt does not make, or makes too late.
+// Windows are native window ids (QWindow::winId()); places and sizes are device pixels. Where
+// Qt runs on no X server, nothing is asked and every request answers "no".
+#include <QMargins>
+#include <QPoint>
+#include <cstdint>
+#include <optional>
+#include <qwindowdefs.h>
+
+// Whether Qt runs on an X server.
+bool X11Present();
+
+// The window manager's requests to move a window with the mouse (_NET_WM_MOVERESIZE).
+enum class TX11MoveResize : uint32_t { Move = 8, Cancel = 11 };
+// Move: the window manager moves window with the mouse, whose left button went down at global
+// on the screen, until the button is released; Cancel: it stops. False where the window
+// manager does not carry the request out.
+bool X11MoveResize(WId window, QPoint global, TX11MoveResize action);
+
+// Whether the window manager says, on request, what frame it will put around a window
+// (_NET_REQUEST_FRAME_EXTENTS).
+bool X11CanAskFrameExtents(WId window);
+// Asks it for the frame of a window it has not framed yet; it answers on the window.
+void X11AskFrameExtents(WId window);
+// The frame the window manager has put, or will put, around the window (_NET_FRAME_EXTENTS),
+// if it has said.
+std::optional<QMargins> X11FrameExtents(WId window);
+
+// Where the server has the top-left of the window on its screen.
+std::optional<QPoint> X11ScreenPosition(WId window);
