@@ -1,6 +1,7 @@
 // The single-instance guard on a real X server with a window manager: a second
-// start restores a minimised first instance. Reads the window manager's view
-// with xprop and minimises with xdotool.
+// start restores a minimised first instance, and finds it whatever its runtime
+// directory. Reads the window manager's view with xprop and minimises with
+// xdotool.
 #include "support/ProbeProcess.h"
 
 #include <QDeadlineTimer>
@@ -71,6 +72,43 @@ private slots:
         const auto active = [] { return Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}) + u'\n'; };
         QVERIFY2(WaitFor(active, "# " + hexId + '\n'), qPrintable(active()));
         QVERIFY(first.Running());
+        QCOMPARE(first.WaitLine(QStringLiteral("focus")), QStringLiteral("focus main"));
+    }
+
+    // The display decides, not the runtime directory: starts under su, sudo or
+    // a service have another one or none, and still find the instance.
+    void runtimeDirectoryDoesNotMatter_data() {
+        QTest::addColumn<QString>("laterRuntime"); // "none" unsets it
+        QTest::addColumn<QString>("laterDisplay"); // "" keeps the display's own name
+        QTest::newRow("another runtime directory") << "other" << "";
+        QTest::newRow("no runtime directory") << "none" << "";
+        QTest::newRow("display named with its screen") << "none" << ".0";
+    }
+
+    void runtimeDirectoryDoesNotMatter() {
+        QFETCH(QString, laterRuntime);
+        QFETCH(QString, laterDisplay);
+        QTemporaryDir runtime, other;
+        QVERIFY(runtime.isValid() && other.isValid());
+        for (const QTemporaryDir* dir : {&runtime, &other})
+            QVERIFY(QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ExeOwner));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        ProbeProcess first({}, environment);
+        QCOMPARE(first.WaitLine(QString()), QStringLiteral("first"));
+        QVERIFY(!first.WaitLine(QStringLiteral("window ")).isEmpty());
+
+        if (laterRuntime == QLatin1String("none"))
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), other.path());
+        environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY") + laterDisplay);
+        ProbeProcess later({}, environment);
+        QVERIFY(later.WaitFinished());
+        QCOMPARE(later.Lines(), QStringList{QStringLiteral("second")});
+        QCOMPARE(first.WaitLine(QStringLiteral("activated")), QStringLiteral("activated normal"));
     }
 };
 
