@@ -5,10 +5,13 @@
 #include "support/ProbeProcess.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -33,6 +36,25 @@ template <typename Produce> bool WaitFor(Produce produce, const QString& expecte
         QThread::msleep(50);
     }
 }
+
+// Holds the window manager stopped while it lives: requests to it wait.
+class StoppedWindowManager {
+public:
+    StoppedWindowManager() {
+        QFile file(qEnvironmentVariable("PENTOLO_X11_STATE") + QStringLiteral("/openbox.pid"));
+        if (file.open(QIODevice::ReadOnly)) FPid = file.readAll().trimmed().toInt();
+        if (FPid > 0 && ::kill(FPid, SIGSTOP) != 0) FPid = 0;
+    }
+    ~StoppedWindowManager() { Resume(); }
+    bool Stopped() const { return FPid > 0; }
+    void Resume() {
+        if (FPid > 0) ::kill(FPid, SIGCONT);
+        FPid = 0;
+    }
+
+private:
+    pid_t FPid = 0;
+};
 
 } // namespace
 
@@ -72,6 +94,30 @@ private slots:
         const auto active = [] { return Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}) + u'\n'; };
         QVERIFY2(WaitFor(active, "# " + hexId + '\n'), qPrintable(active()));
         QVERIFY(first.Running());
+        QCOMPARE(first.WaitLine(QStringLiteral("focus")), QStringLiteral("focus main"));
+    }
+
+    // The focus comes when the window manager gets to it: a busy one is waited for.
+    void busyWindowManagerIsWaitedFor() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        ProbeProcess first;
+        QCOMPARE(first.WaitLine(QString()), QStringLiteral("first"));
+        const QString id = first.WaitLine(QStringLiteral("window ")).mid(7);
+        QVERIFY(!id.isEmpty());
+        const auto wmState = [&id] { return Run("xprop", {"-id", id, "WM_STATE"}); };
+        QVERIFY2(WaitFor(wmState, "window state: Normal"), qPrintable(wmState()));
+        Run("xdotool", {"windowminimize", "--sync", id});
+        QVERIFY2(WaitFor(wmState, "window state: Iconic"), qPrintable(wmState()));
+
+        StoppedWindowManager busy;
+        QVERIFY(busy.Stopped());
+        ProbeProcess second;
+        QVERIFY(second.WaitFinished());
+        QCOMPARE(first.WaitLine(QStringLiteral("activated")), QStringLiteral("activated normal"));
+        QThread::msleep(500);
+        busy.Resume();
         QCOMPARE(first.WaitLine(QStringLiteral("focus")), QStringLiteral("focus main"));
     }
 
