@@ -1,59 +1,69 @@
 #pragma once
-// The single-instance guard of the main window: one running instance per user.
+// The single-instance guard of the main window: one running instance per user
+// and desktop.
 //
-// The first instance holds a lock file for its whole life and listens on a
-// local socket; a later start finds the lock taken, asks the running instance
-// through the socket to come forward, and ends as soon as its message loop
-// starts. Both files live in the user's private runtime directory, and each
-// side also checks that the other end belongs to the same user.
+// The first instance binds a listening Unix-domain socket under an abstract
+// name (no file) made of the user and the desktop it runs on; the kernel hands
+// a name to one process only and frees it when that process ends, so the name
+// is the lock. A later start finds the name taken, connects, asks the running
+// instance to come forward, and ends as soon as its message loop starts once
+// the instance has answered.
+//
+// Abstract names can be bound and reached by every local user, so both ends
+// check the other's user id (SO_PEERCRED): a start never talks to, nor hands
+// over to, another user's process holding its name (it runs on its own
+// instead), and the running instance drops connections of other users unread.
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <memory>
+#include <sys/types.h>
 
-class QLocalServer;
-class QLocalSocket;
-class QLockFile;
+class QSocketNotifier;
 class QWidget;
 
 class TPBJustOne : public QObject {
     Q_OBJECT
 public:
-    // Claims the instance for this user, or finds the running one and asks it
-    // to come forward. Owned by mainWindow.
+    // Claims the instance for this user on this desktop, or finds the running
+    // one and asks it to come forward. Owned by mainWindow.
     explicit TPBJustOne(QWidget* mainWindow);
     ~TPBJustOne() override;
 
-    // Another instance runs: this one quits when its message loop starts and
-    // must not write anything.
+    // Another instance runs and came forward: this one quits when its message
+    // loop starts and must not write anything.
     bool IsSecondInstance() const { return FSecond; }
 
-    // The socket's path in the user's runtime directory; empty when there is
-    // no usable private directory (the guard then stays out of the way).
-    static QString ServerName();
+    // The desktop a process of the given Qt platform reaches through the
+    // environment: the X display (host and number, without the screen), the
+    // Wayland socket, or for a platform without a shared desktop (offscreen,
+    // minimal) the display name together with the user's runtime directory.
+    static QString DesktopName(const QString& platform);
+    // The abstract socket name (without its leading NUL) of the instance of
+    // this user on that desktop.
+    static QByteArray ServerName(const QString& platform);
 
-    // Whether the socket file at path is a socket owned by this user (a
-    // symbolic link or another user's file is never used).
-    static bool IsOwnSocketFile(const QString& path);
-    // Whether the process at the other end of a connected local socket runs
-    // as this user.
-    static bool IsOwnPeer(qintptr socketDescriptor);
+    // Whether the process at the other end of a connected Unix-domain socket
+    // runs as this user (for a listening end: the user that made it listen).
+    static bool IsOwnPeer(int socketDescriptor);
 
 signals:
-    // The running instance was asked to come forward and did.
-    void Activated();
+    // The running instance was asked to come forward and brought window, its
+    // most recently active one, to the front.
+    void Activated(QWidget* window);
 
 private:
-    void Listen(const QString& name);
+    enum class Answer { Forward, Gone, Foreign, Silent };
+
+    bool Listen(const QByteArray& name);
     void AcceptConnections();
-    void ReadRequest(QLocalSocket* socket);
     void BringForward();
-    static void AskRunningInstance(const QString& name);
+    static Answer AskRunningInstance(const QByteArray& name, int budgetMs);
 
     QPointer<QWidget> FMainWindow;
     QPointer<QWidget> FLastActive;
-    std::unique_ptr<QLockFile> FLock;
-    QLocalServer* FServer = nullptr;
+    int FListener = -1;
+    QSocketNotifier* FNotifier = nullptr;
     bool FSecond = false;
 };

@@ -1,10 +1,8 @@
 // The single-instance guard after a crash, through real processes: starts at
-// the same moment racing to take over what a killed instance left, and a lock
-// whose process number now belongs to another program.
-#include "components/PBJustOne.h"
+// the same moment racing to take over from a killed instance, and an instance
+// that is alive but does not answer.
 #include "support/ProbeProcess.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,8 +13,6 @@ class TestGuardStress : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> FRuntime;
-    QString FSocket;
-    QString FLock;
 
     // Starts count probes at once; the one that became the first instance,
     // after checking that every other one handed over and ended.
@@ -41,18 +37,15 @@ private slots:
     void init() {
         FRuntime = UsePrivateRuntimeDir();
         QVERIFY(FRuntime);
-        FSocket = TPBJustOne::ServerName();
-        FLock = FSocket + QStringLiteral(".lock");
     }
 
-    // Each round kills the first instance, leaving its lock and socket, and
-    // starts three at once over them: one takes over and is reachable.
+    // Each round kills the first instance and starts three at once: one takes
+    // over and is reachable.
     void simultaneousStartsAfterACrash() {
         auto first = std::make_unique<ProbeProcess>();
         QCOMPARE(first->WaitLine(QString()), QStringLiteral("first"));
         for (int round = 0; round < 5; ++round) {
             first->Kill();
-            QVERIFY(QFile::exists(FSocket) && QFile::exists(FLock));
 
             first = StartAtOnce(3);
             QVERIFY2(first, qPrintable(QStringLiteral("round %1").arg(round)));
@@ -64,30 +57,24 @@ private slots:
         }
     }
 
-    // Process numbers are reused: a stale lock that names a live process of
-    // another program does not keep the next start from being the first.
-    void staleLockNamingAnotherLiveProcess() {
-        {
-            ProbeProcess killed;
-            QCOMPARE(killed.WaitLine(QString()), QStringLiteral("first"));
-            killed.Kill();
-        }
-        QFile lock(FLock);
-        QVERIFY(lock.open(QIODevice::ReadOnly));
-        QByteArray content = lock.readAll();
-        lock.close();
-        const auto newline = content.indexOf('\n');
-        QVERIFY(newline > 0);
-        content.replace(0, newline, QByteArray::number(QCoreApplication::applicationPid()));
-        QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(lock.write(content), content.size());
-        lock.close();
+    // An instance that is alive but deaf (here stopped; hung, or a reused
+    // process number, alike) does not keep the next start from showing its
+    // window, and the next start does not wait on it for ever.
+    void silentInstanceDoesNotBlockTheNext() {
+        ProbeProcess deaf;
+        QCOMPARE(deaf.WaitLine(QString()), QStringLiteral("first"));
+        deaf.Stop();
 
         ProbeProcess next;
         QCOMPARE(next.WaitLine(QString()), QStringLiteral("first"));
-        ProbeProcess second;
-        QVERIFY(second.WaitFinished());
-        QCOMPARE(next.WaitLine(QStringLiteral("activated")), QStringLiteral("activated normal"));
+        QVERIFY(!next.WaitLine(QStringLiteral("window ")).isEmpty());
+
+        // Woken, the old one still answers the starts that find it.
+        deaf.Continue();
+        ProbeProcess later;
+        QVERIFY(later.WaitFinished());
+        QCOMPARE(later.Lines(), QStringList{QStringLiteral("second")});
+        QCOMPARE(deaf.WaitLine(QStringLiteral("activated")), QStringLiteral("activated normal"));
     }
 };
 

@@ -3,17 +3,21 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include <csignal>
+
 namespace {
 constexpr int WaitMs = 10000;
 }
 
-ProbeProcess::ProbeProcess(const QStringList& arguments) {
+ProbeProcess::ProbeProcess(const QStringList& arguments, const QProcessEnvironment& environment) {
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    FProcess.setProcessEnvironment(environment);
     FProcess.start(QStringLiteral(JUSTONE_PROBE_PATH), arguments);
 }
 
 ProbeProcess::~ProbeProcess() {
     if (!Running()) return;
+    Continue();
     Quit();
     if (!FProcess.waitForFinished(3000)) Kill();
 }
@@ -63,6 +67,14 @@ void ProbeProcess::Kill() {
     FProcess.kill();
     FProcess.waitForFinished(WaitMs);
     ReadOutput();
+}
+
+void ProbeProcess::Stop() {
+    if (Running()) ::kill(pid_t(FProcess.processId()), SIGSTOP);
+}
+
+void ProbeProcess::Continue() {
+    if (Running()) ::kill(pid_t(FProcess.processId()), SIGCONT);
 }
 
 std::unique_ptr<QTemporaryDir> UsePrivateRuntimeDir() {

@@ -3,6 +3,7 @@
 // bounded, and the destructor ends the probe, so that a failing test leaves no
 // process behind.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -13,7 +14,9 @@ std::unique_ptr<QTemporaryDir> UsePrivateRuntimeDir();
 
 class ProbeProcess {
 public:
-    explicit ProbeProcess(const QStringList& arguments = {});
+    explicit ProbeProcess(const QStringList& arguments = {},
+                          const QProcessEnvironment& environment =
+                              QProcessEnvironment::systemEnvironment());
     ~ProbeProcess();
     ProbeProcess(const ProbeProcess&) = delete;
     ProbeProcess& operator=(const ProbeProcess&) = delete;
@@ -30,6 +33,9 @@ public:
 
     void Quit(); // closes its input: the probe ends cleanly
     void Kill(); // SIGKILL, as a crash would end it
+    // SIGSTOP and SIGCONT: a hung instance, alive but deaf, and its recovery.
+    void Stop();
+    void Continue();
 
 private:
     void ReadOutput();

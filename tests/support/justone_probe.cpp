@@ -5,12 +5,15 @@
 //
 // Argument: "minimized" or "maximized" shows the window in that state; "help"
 // also shows a second window, "help", which is then the active one. After each
-// "activated" line comes "focus <title>", the window that has the focus then.
+// "activated" line comes "focus <title>" once the window brought forward has
+// the focus, or "focus timeout, <title>" with the window that has it when 5 s
+// have passed without.
 // Ends when its standard input closes, and on its own after a minute so that
 // it never outlives a broken test.
 #include "components/PBJustOne.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -45,12 +48,32 @@ int main(int argc, char** argv) {
     QWidget help;
     help.setWindowTitle(QStringLiteral("help"));
     help.resize(200, 100);
-    QObject::connect(guard, &TPBJustOne::Activated, [&window] {
+
+    // The window brought forward, until it has the focus.
+    QPointer<QWidget> awaited;
+    QTimer focusTimeout;
+    focusTimeout.setSingleShot(true);
+    focusTimeout.setInterval(5000);
+    const auto focusTitle = [] {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        return focus ? focus->title() : QStringLiteral("none");
+    };
+    const auto reportFocus = [&] {
+        if (!awaited || QGuiApplication::focusWindow() != awaited->windowHandle()) return;
+        awaited = nullptr;
+        focusTimeout.stop();
+        Say(QStringLiteral("focus ") + focusTitle());
+    };
+    QObject::connect(&app, &QGuiApplication::focusWindowChanged, reportFocus);
+    QObject::connect(&focusTimeout, &QTimer::timeout, [&] {
+        awaited = nullptr;
+        Say(QStringLiteral("focus timeout, ") + focusTitle());
+    });
+    QObject::connect(guard, &TPBJustOne::Activated, [&](QWidget* target) {
         Say(QStringLiteral("activated ") + StateName(window.windowState()));
-        QTimer::singleShot(200, [] {
-            const QWindow* focus = QGuiApplication::focusWindow();
-            Say(QStringLiteral("focus ") + (focus ? focus->title() : QStringLiteral("none")));
-        });
+        awaited = target;
+        focusTimeout.start();
+        reportFocus();
     });
 
     if (guard->IsSecondInstance()) {

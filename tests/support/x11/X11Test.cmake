@@ -1,7 +1,8 @@
 # Tests on a real X server with a window manager (Xvfb and openbox), shared by
 # all test folders. The fixture tests x11_start and x11_stop (tests/support/x11) start
 # and stop the server; a test made with pentolo_x11_test runs between them with
-# DISPLAY set to it and QT_QPA_PLATFORM unset.
+# DISPLAY set to it, PENTOLO_X11_STATE to the folder holding openbox.pid, and
+# QT_QPA_PLATFORM unset.
 #
 #   include(${CMAKE_SOURCE_DIR}/tests/support/x11/X11Test.cmake)
 #   pentolo_x11_test(NAME <name> COMMAND <target or program> [args...])

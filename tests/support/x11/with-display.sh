@@ -17,6 +17,9 @@ display=$(cat "$state/display" 2>/dev/null) || {
     exit 1
 }
 export DISPLAY=$display
+# Where the server's and window manager's process ids are, for a test that
+# needs to hold the window manager up.
+export PENTOLO_X11_STATE=$state
 # Qt picks the X platform from DISPLAY; nothing may point it elsewhere.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 exec "$@"
