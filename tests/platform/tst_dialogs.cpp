@@ -175,7 +175,7 @@ void TestDialogs::hintThroughHandler() {
              QStringLiteral("Score: 30\nMust have a small straight (i.e. four dice in a row)"));
     QVERIFY(tip->wordWrap());
     QCOMPARE(tip->textFormat(), Qt::PlainText);
-    QVERIFY(tip->width() <= 160);
+    QVERIFY(tip->contentsRect().width() - 2 * tip->margin() <= 160); // the text, inside the border
     QVERIFY(tip->width() > 100);
     const int line = tip->fontMetrics().height();
     QVERIFY(tip->height() >= 3 * line);
