@@ -69,10 +69,42 @@ def whole_geometry(win):
 
 def check_centred(win, what, screen_w, screen_h):
     """The whole window, frame and all, placed as (screen - window) div 2."""
-    time.sleep(0.3)
+    def centred():
+        x, y, w, h = whole_geometry(win)
+        return (x, y) == ((screen_w - w) // 2, (screen_h - h) // 2)
+    placed = holds(centred)
     x, y, w, h = whole_geometry(win)
-    check(f"{what}, frame and all, is centred on the screen",
-          (x, y) == ((screen_w - w) // 2, (screen_h - h) // 2), f"at {x},{y} size {w}x{h}")
+    check(f"{what}, frame and all, is centred on the screen", placed,
+          f"at {x},{y} size {w}x{h}")
+
+
+def user_time(win):
+    m = re.search(r"= (\d+)", run("xprop", "-id", str(win), "_NET_WM_USER_TIME", check=False))
+    return int(m.group(1)) if m else None
+
+
+def program_round_trip(win):
+    """Presses Shift, which does nothing, on our window that has the keyboard (win), and
+    waits until the program has read it: what reached the program before it has been
+    handled. The program stamps each key it reads into _NET_WM_USER_TIME."""
+    before = user_time(win)
+    run("xdotool", "key", "shift")
+    wait_for("the program to read a key", lambda: user_time(win) not in (None, before))
+
+
+def wm_round_trip(win):
+    """Asks the window manager to keep the window above others and then not, and waits for
+    both: the requests sent to it before them have been handled."""
+    run("wmctrl", "-i", "-r", str(win), "-b", "add,above")
+    wait_for("the window manager to keep the window above", lambda: "ABOVE" in net_state(win))
+    run("wmctrl", "-i", "-r", str(win), "-b", "remove,above")
+    wait_for("the window manager to let it go", lambda: "ABOVE" not in net_state(win))
+
+
+def settle(win):
+    """The window manager and then the program have handled every request made so far."""
+    wm_round_trip(win)
+    program_round_trip(win)
 
 
 def wait_for_window(name):
@@ -211,17 +243,22 @@ def main():
         drag(x + 300, y + 20, 40, 30, button=3)
         check("a right drag does nothing", geometry(win)[:2] == (x, y))
 
-        # Neither resizing, maximising nor full screen changes its size.
+        # Neither resizing, maximising nor full screen changes its size. Each is checked once
+        # the window manager and the program have handled the request.
+        run("xdotool", "windowactivate", "--sync", win)
         run("xdotool", "windowsize", win, "800", "600", check=False)
-        time.sleep(0.3)
-        check("a resize request is refused", geometry(win)[2:] == (570, 470))
+        settle(win)
+        check("a resize request is refused", geometry(win)[2:] == (570, 470), str(geometry(win)))
         run("wmctrl", "-i", "-r", win, "-b", "add,maximized_vert,maximized_horz", check=False)
-        time.sleep(0.3)
-        check("maximising is refused", geometry(win)[2:] == (570, 470))
+        settle(win)
+        check("maximising is refused",
+              geometry(win)[2:] == (570, 470) and "MAXIMIZED" not in net_state(win))
         run("wmctrl", "-i", "-r", win, "-b", "add,fullscreen", check=False)
-        time.sleep(0.5)
+        settle(win)
+        # Openbox grants full screen; the program undoes it as it hears of it.
         check("full screen is refused",
-              geometry(win)[2:] == (570, 470) and "FULLSCREEN" not in net_state(win))
+              holds(lambda: geometry(win)[2:] == (570, 470) and "FULLSCREEN" not in net_state(win)),
+              f"{geometry(win)} {net_state(win).strip()}")
 
         # The top-ten list places itself by the size of the whole window, frame and all.
         click(x + 431 + 49, y + 88 + 16)
@@ -237,7 +274,7 @@ def main():
             back = holds(lambda: wm_state(win) == "Normal" and wm_state(top10) == "Normal")
             check("minimising the list takes the main window along and back", gone and back,
                   f"main window went: {gone}, both came back: {back}")
-            time.sleep(0.3)
+            wait_for("the list to have the keyboard", lambda: active_window() == int(top10))
             run("xdotool", "key", "Return")
             wait_for("the list to close",
                      lambda: not run("xdotool", "search", "--name", "^Top players list$",
@@ -248,8 +285,10 @@ def main():
         other = subprocess.Popen(["xmessage", "-geometry", "200x80+0+0", "another program"],
                                  env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         procs.append(other)
-        holds(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(other.pid),
-                          check=False).strip())
+        # xmessage does not give its process number to its window: it is found by its class.
+        wait_for("the other program's window",
+                 lambda: run("xdotool", "search", "--onlyvisible", "--class", "^xmessage$",
+                             check=False).strip())
 
         def shown():
             return run("xdotool", "search", "--onlyvisible", "--pid", str(first.pid),
@@ -258,13 +297,14 @@ def main():
         for name, button, inside in (("Top players list", (431 + 49, 88 + 16), (340, 90)),
                                      ("Pentolo", (432 + 48, 248 + 16), (150, 300))):
             click(x + button[0], y + button[1])
-            holds(lambda: len(shown()) == 2)
+            wait_for(f"'{name}' to show", lambda: len(shown()) == 2)
             side = int(next(w for w in shown() if w != win))
-            holds(lambda: active_window() == side)
+            wait_for(f"'{name}' to have the keyboard", lambda: active_window() == side)
             click(60, 40)  # the other program
-            holds(lambda: active_window() not in (0, side, int(win)))
+            wait_for("the other program to have the keyboard",
+                     lambda: active_window() not in (0, side, int(win)))
             click(x + inside[0], y + inside[1])  # back on the side window
-            holds(lambda: active_window() == side)
+            wait_for(f"'{name}' to have the keyboard again", lambda: active_window() == side)
             run("xdotool", "key", "Return")
             came_back = holds(lambda: active_window() == int(win))
             check(f"closing '{name}' gives the keyboard back to the main window", came_back,
@@ -277,15 +317,28 @@ def main():
         click(x + 431 + 49, y + 48 + 16)
         click(x + 55 + 29, y + 336 + 28)
         run("xdotool", "mousemove", "0", "0")
-        holds(lambda: sheet_grey(x, y) > 100)
-        time.sleep(0.3)
+        check("a throw shows grey potentials", holds(lambda: sheet_grey(x, y) > 100),
+              f"{sheet_grey(x, y)} grey pixels")
+        program_round_trip(win)
         grey = sheet_grey(x, y)
-        check("a throw shows grey potentials", grey > 100, f"{grey} grey pixels")
+
+        def hints():
+            return [w for w in shown() if w != win]
+
         run("xdotool", "mousemove", str(x + 180), str(y + 120))
-        time.sleep(4)  # the hint shows and goes
+        hint_shown = holds(lambda: len(hints()) == 1)
+        check("the sheet's hint shows over it", hint_shown)
+        if hint_shown:
+            hint = hints()[0]
+            hx, hy, hw, hh = geometry(hint)
+            check("the hint lies over the sheet",
+                  hx < x + 160 + 113 and hy < y + 48 + 273 and hx + hw > x + 160,
+                  f"at {hx},{hy} size {hw}x{hh}")
+        check("the hint goes by itself", holds(lambda: not hints()))
         run("xdotool", "mousemove", "0", "0")
-        time.sleep(0.3)
-        check("a hint leaves them", sheet_grey(x, y) == grey, f"{sheet_grey(x, y)} grey pixels")
+        program_round_trip(win)
+        check("a hint leaves them", sheet_grey(x, y) == grey,
+              f"{sheet_grey(x, y)} grey pixels, {grey} before")
 
         # A second start brings back a minimised first instance and ends.
         run("xdotool", "windowminimize", win)
