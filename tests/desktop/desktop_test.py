@@ -107,6 +107,25 @@ def settle(win):
     program_round_trip(win)
 
 
+def window_signature(win):
+    """A digest of the pixels that a window shows."""
+    r = subprocess.run(f"import -window {win} png:- | identify -format '%#' -", shell=True,
+                       capture_output=True, text=True, timeout=20)
+    return r.stdout.strip()
+
+
+def motif_hints(win):
+    """The flags and functions of the window's _MOTIF_WM_HINTS (function 0x01 is all of
+    them, 0x20 close), or None."""
+    m = re.search(r"= (0x[0-9a-f]+), (0x[0-9a-f]+)",
+                  run("xprop", "-id", str(win), "_MOTIF_WM_HINTS", check=False))
+    return (int(m.group(1), 16), int(m.group(2), 16)) if m else None
+
+
+def no_window(name):
+    return not run("xdotool", "search", "--name", f"^{name}$", check=False).strip()
+
+
 def wait_for_window(name):
     deadline = time.time() + 5
     while time.time() < deadline:
@@ -264,8 +283,10 @@ def main():
         click(x + 431 + 49, y + 88 + 16)
         top10 = wait_for_window("Top players list")
         check("Top ten opens the list", bool(top10))
+        empty_list = None
         if top10:
             check_centred(top10, "the list", sw, sh)
+            empty_list = window_signature(top10)
             # The window manager offers to minimise the modal list: the main window goes
             # with it, rather than stay behind blocked, and both come back together.
             run("xdotool", "windowminimize", top10)
@@ -365,19 +386,112 @@ def main():
         wait_for("the disguise to come off", lambda: wm_name(win) == "", timeout=5)
         check("restoring takes the disguise off", wm_name(win) == "")
 
-        # Quit during the game asks first, in a box in the middle of the screen; Enter
-        # answers Yes, and the list is written as the program ends.
+        # Quit during a game asks first, in a box in the middle of the screen. A question is
+        # answered by Yes or No only: no close box is offered, and neither the window
+        # manager's close nor Esc answers it. "N" answers No and the game goes on.
         x, y, _, _ = geometry(win)
         click(x + 431 + 49, y + 128 + 16)
         box = wait_for_window("Please confirm")
         check("Quit during a game asks", bool(box))
         if box:
             check_centred(box, "the question", sw, sh)
+            # What the program tells the window manager (openbox offers the close anyway).
+            hints = motif_hints(box)
+            check("the question asks the window manager for no close box",
+                  hints is not None and hints[0] & 1 and not hints[1] & (0x01 | 0x20),
+                  f"_MOTIF_WM_HINTS {hints}")
+            wait_for("the question to have the keyboard", lambda: active_window() == int(box))
+            run("wmctrl", "-i", "-c", box, check=False)
+            run("xdotool", "key", "Escape")
+            settle(box)
+            check("neither a close request nor Esc answers the question",
+                  not no_window("Please confirm") and first.poll() is None)
+            run("xdotool", "key", "n")
+            wait_for("the question to go", lambda: no_window("Please confirm"))
+        program_round_trip(win)
+        check("No keeps the game going", first.poll() is None)
+
+        # The game played to its end (each throw into the next category) ranks in the empty
+        # list: the player registers and the list shows the entry.
+        for k in range(1, 14):
+            if k > 1:
+                click(x + 55 + 29, y + 336 + 28)  # Roll
+            cx, cy = ((56 + 49, 48 + 40 * (k - 1) + 16) if k <= 6
+                      else (281 + 48, 48 + 40 * (k - 7) + 16))
+            click(x + cx, y + cy)
+            if k < 13:
+                program_round_trip(win)
+        registration = wait_for_window("Top player registration")
+        check("a finished game ranks in the empty list", bool(registration))
+        registered = None
+        if registration:
+            wait_for("the registration to have the keyboard",
+                     lambda: active_window() == int(registration))
+            run("xdotool", "type", "Tester")
             run("xdotool", "key", "Return")
+            shown_list = wait_for_window("Top players list")
+            check("the list shows after the registration", bool(shown_list))
+            if shown_list:
+                wait_for("the list to have the keyboard",
+                         lambda: active_window() == int(shown_list))
+                registered = window_signature(shown_list)
+                check("the list shows the new entry", registered != empty_list)
+                run("xdotool", "key", "Return")
+                wait_for("the list to close", lambda: no_window("Top players list"))
+
+        # Without a game in progress, Quit asks nothing: the list is written as the program ends.
+        click(x + 431 + 49, y + 128 + 16)
         code = first.wait(timeout=10)
         check("Quit ends the program", code == 0, f"exit code {code}")
         check("Quit writes a 640-byte list beside the executable",
               os.path.exists(topten) and os.path.getsize(topten) == 640)
+        saved = open(topten, "rb").read()
+        check("the list holds the registration", b"Tester" in saved)
+        written = os.stat(topten).st_mtime_ns
+
+        # The next start loads the list; its access keys work as plain letters.
+        second_run = start()
+        win = find_window(second_run)
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        run("xdotool", "key", "t")
+        top10 = wait_for_window("Top players list")
+        check("T opens the top-ten list", bool(top10))
+        if top10:
+            wait_for("the list to have the keyboard", lambda: active_window() == int(top10))
+            check("the next start shows the saved entries",
+                  window_signature(top10) == registered, "the list differs from the saved one")
+            run("xdotool", "key", "Return")
+            wait_for("the list to close", lambda: no_window("Top players list"))
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        run("xdotool", "key", "a")
+        about = wait_for_window("About Pentolo")
+        check("A opens the About box", bool(about))
+        if about:
+            wait_for("the About box to have the keyboard", lambda: active_window() == int(about))
+            run("xdotool", "key", "Return")
+            wait_for("the About box to close", lambda: no_window("About Pentolo"))
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        run("xdotool", "key", "b")
+        check("B hides the window for the boss", holds(lambda: wm_state(win) == "Iconic"))
+        run("wmctrl", "-i", "-a", win)
+        wait_for("the window to come back", lambda: wm_state(win) == "Normal")
+
+        # Closed by the window manager: the program ends without a question or a save.
+        run("wmctrl", "-i", "-c", win)
+        code = second_run.wait(timeout=10)
+        check("a close by the window manager ends the program", code == 0, f"exit code {code}")
+        check("a close by the window manager writes nothing",
+              open(topten, "rb").read() == saved and os.stat(topten).st_mtime_ns == written)
+
+        # Q quits; the list loaded at the start is what it writes back.
+        third_run = start()
+        win = find_window(third_run)
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        run("xdotool", "key", "q")
+        code = third_run.wait(timeout=10)
+        check("Q quits", code == 0, f"exit code {code}")
+        check("Q writes back the list it loaded",
+              os.stat(topten).st_mtime_ns != written and open(topten, "rb").read() == saved)
     except Exception as e:  # a step that could not run is a failure too
         check(f"desktop run: {e}", False)
     finally:
