@@ -15,10 +15,12 @@ ctest --preset debug -j2 "$@"
 
 bash fuzz/fuzz.sh 60
 
-# The asan test preset sends AddressSanitizer and LeakSanitizer reports here,
-# one file per process, so that a report from a process a test started and did
-# not watch counts too. UndefinedBehaviorSanitizer reports go to the output
-# and end their process.
+# The asan test preset sends the reports of AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer here, one file per process, so that a report from
+# a process a test started and did not watch (its output thrown away, its exit
+# code never read) counts too. The sanitizer runtimes are linked statically in
+# that build: with GCC's shared ones, UndefinedBehaviorSanitizer ignores its
+# log_path and writes to standard error only.
 [ -f build/asan/build.ninja ] || cmake --preset asan >/dev/null
 cmake --build --preset asan
 reports=build/asan/sanitizer-reports

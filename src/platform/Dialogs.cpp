@@ -3,9 +3,11 @@
 #include "platform/Forms.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -15,10 +17,17 @@ namespace {
 
 // Looks like the system's message box: plain text buttons, wide enough for its caption, and
 // in the middle of the screen rather than over its owner.
+// A question (Yes and No, no Cancel) can only be answered: Esc does nothing, the window
+// manager is asked not to offer a close box, and a close request is refused.
 class TSystemMessageBox : public QMessageBox {
 public:
-    TSystemMessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent)
-        : QMessageBox(icon, caption, text, NoButton, parent) {
+    TSystemMessageBox(Icon icon, const QString& caption, const QString& text, bool question,
+                      QWidget* parent)
+        : QMessageBox(icon, caption, text, NoButton, parent), FQuestion(question) {
+        if (FQuestion) {
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                           ~Qt::WindowCloseButtonHint);
+        }
         // Most window managers write the caption in bold, between an icon and a few buttons.
         // The box sizes itself from its layout's minimum, so a spacer across it keeps that room.
         QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
@@ -35,6 +44,25 @@ protected:
         QMessageBox::showEvent(event); // sizes the box
         if (!event->spontaneous()) PlaceOnScreen(this, 2, 2);
     }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (FQuestion && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (FQuestion) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    const bool FQuestion;
 };
 
 } // namespace
@@ -44,12 +72,11 @@ TModalResult MessageBox(QWidget* parent, const QString& Text, const QString& Cap
     const QMessageBox::Icon icon = Icon == TMsgIcon::Information ? QMessageBox::Information
                                    : Icon == TMsgIcon::Question  ? QMessageBox::Question
                                                                  : QMessageBox::NoIcon;
-    TSystemMessageBox box(icon, Caption, Text, parent);
+    TSystemMessageBox box(icon, Caption, Text, Buttons == TMsgButtons::YesNo, parent);
     box.setTextFormat(Qt::PlainText);
     if (Buttons == TMsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);

@@ -102,9 +102,13 @@ private:
         FTip->setPalette(pal);
         FTip->setFont(QToolTip::font());
         FTip->setText(text);
-        // The natural width is that of the unwrapped lines; longer ones break between words.
+        // The maximum width is the text's: lines longer than it break between words, and the
+        // border and margins come around it.
+        const QMargins cm = FTip->contentsMargins();
+        const int chrome = cm.left() + cm.right() + 2 * FTip->margin();
         FTip->setWordWrap(false);
-        const int width = std::min(FTip->sizeHint().width(), std::max(info.HintMaxWidth, 1));
+        const int natural = FTip->sizeHint().width() - chrome;
+        const int width = std::min(natural, std::max(info.HintMaxWidth, 1)) + chrome;
         FTip->setWordWrap(true);
         const QSize size(width, FTip->heightForWidth(width));
         FTip->resize(size);

@@ -111,14 +111,15 @@ bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {
     // A click: the left button pressed and released over the icon. The second
     // press of a double-click makes a double-click, not another click.
     if (watched == Image1) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only the mouse events below are QMouseEvents.
+        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonDblClick:
-            if (mouse->button() == Qt::LeftButton) FSecondClick = true;
+            if (mouse()->button() == Qt::LeftButton) FSecondClick = true;
             break;
         case QEvent::MouseButtonRelease:
-            if (mouse->button() != Qt::LeftButton) break;
-            if (!FSecondClick && Image1->rect().contains(mouse->position().toPoint()))
+            if (mouse()->button() != Qt::LeftButton) break;
+            if (!FSecondClick && Image1->rect().contains(mouse()->position().toPoint()))
                 Image1Click();
             FSecondClick = false;
             break;

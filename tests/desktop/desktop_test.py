@@ -69,10 +69,61 @@ def whole_geometry(win):
 
 def check_centred(win, what, screen_w, screen_h):
     """The whole window, frame and all, placed as (screen - window) div 2."""
-    time.sleep(0.3)
+    def centred():
+        x, y, w, h = whole_geometry(win)
+        return (x, y) == ((screen_w - w) // 2, (screen_h - h) // 2)
+    placed = holds(centred)
     x, y, w, h = whole_geometry(win)
-    check(f"{what}, frame and all, is centred on the screen",
-          (x, y) == ((screen_w - w) // 2, (screen_h - h) // 2), f"at {x},{y} size {w}x{h}")
+    check(f"{what}, frame and all, is centred on the screen", placed,
+          f"at {x},{y} size {w}x{h}")
+
+
+def user_time(win):
+    m = re.search(r"= (\d+)", run("xprop", "-id", str(win), "_NET_WM_USER_TIME", check=False))
+    return int(m.group(1)) if m else None
+
+
+def program_round_trip(win):
+    """Presses Shift, which does nothing, on our window that has the keyboard (win), and
+    waits until the program has read it: what reached the program before it has been
+    handled. The program stamps each key it reads into _NET_WM_USER_TIME."""
+    before = user_time(win)
+    run("xdotool", "key", "shift")
+    wait_for("the program to read a key", lambda: user_time(win) not in (None, before))
+
+
+def wm_round_trip(win):
+    """Asks the window manager to keep the window above others and then not, and waits for
+    both: the requests sent to it before them have been handled."""
+    run("wmctrl", "-i", "-r", str(win), "-b", "add,above")
+    wait_for("the window manager to keep the window above", lambda: "ABOVE" in net_state(win))
+    run("wmctrl", "-i", "-r", str(win), "-b", "remove,above")
+    wait_for("the window manager to let it go", lambda: "ABOVE" not in net_state(win))
+
+
+def settle(win):
+    """The window manager and then the program have handled every request made so far."""
+    wm_round_trip(win)
+    program_round_trip(win)
+
+
+def window_signature(win):
+    """A digest of the pixels that a window shows."""
+    r = subprocess.run(f"import -window {win} png:- | identify -format '%#' -", shell=True,
+                       capture_output=True, text=True, timeout=20)
+    return r.stdout.strip()
+
+
+def motif_hints(win):
+    """The flags and functions of the window's _MOTIF_WM_HINTS (function 0x01 is all of
+    them, 0x20 close), or None."""
+    m = re.search(r"= (0x[0-9a-f]+), (0x[0-9a-f]+)",
+                  run("xprop", "-id", str(win), "_MOTIF_WM_HINTS", check=False))
+    return (int(m.group(1), 16), int(m.group(2), 16)) if m else None
+
+
+def no_window(name):
+    return not run("xdotool", "search", "--name", f"^{name}$", check=False).strip()
 
 
 def wait_for_window(name):
@@ -211,24 +262,31 @@ def main():
         drag(x + 300, y + 20, 40, 30, button=3)
         check("a right drag does nothing", geometry(win)[:2] == (x, y))
 
-        # Neither resizing, maximising nor full screen changes its size.
+        # Neither resizing, maximising nor full screen changes its size. Each is checked once
+        # the window manager and the program have handled the request.
+        run("xdotool", "windowactivate", "--sync", win)
         run("xdotool", "windowsize", win, "800", "600", check=False)
-        time.sleep(0.3)
-        check("a resize request is refused", geometry(win)[2:] == (570, 470))
+        settle(win)
+        check("a resize request is refused", geometry(win)[2:] == (570, 470), str(geometry(win)))
         run("wmctrl", "-i", "-r", win, "-b", "add,maximized_vert,maximized_horz", check=False)
-        time.sleep(0.3)
-        check("maximising is refused", geometry(win)[2:] == (570, 470))
+        settle(win)
+        check("maximising is refused",
+              geometry(win)[2:] == (570, 470) and "MAXIMIZED" not in net_state(win))
         run("wmctrl", "-i", "-r", win, "-b", "add,fullscreen", check=False)
-        time.sleep(0.5)
+        settle(win)
+        # Openbox grants full screen; the program undoes it as it hears of it.
         check("full screen is refused",
-              geometry(win)[2:] == (570, 470) and "FULLSCREEN" not in net_state(win))
+              holds(lambda: geometry(win)[2:] == (570, 470) and "FULLSCREEN" not in net_state(win)),
+              f"{geometry(win)} {net_state(win).strip()}")
 
         # The top-ten list places itself by the size of the whole window, frame and all.
         click(x + 431 + 49, y + 88 + 16)
         top10 = wait_for_window("Top players list")
         check("Top ten opens the list", bool(top10))
+        empty_list = None
         if top10:
             check_centred(top10, "the list", sw, sh)
+            empty_list = window_signature(top10)
             # The window manager offers to minimise the modal list: the main window goes
             # with it, rather than stay behind blocked, and both come back together.
             run("xdotool", "windowminimize", top10)
@@ -237,7 +295,7 @@ def main():
             back = holds(lambda: wm_state(win) == "Normal" and wm_state(top10) == "Normal")
             check("minimising the list takes the main window along and back", gone and back,
                   f"main window went: {gone}, both came back: {back}")
-            time.sleep(0.3)
+            wait_for("the list to have the keyboard", lambda: active_window() == int(top10))
             run("xdotool", "key", "Return")
             wait_for("the list to close",
                      lambda: not run("xdotool", "search", "--name", "^Top players list$",
@@ -248,8 +306,10 @@ def main():
         other = subprocess.Popen(["xmessage", "-geometry", "200x80+0+0", "another program"],
                                  env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         procs.append(other)
-        holds(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(other.pid),
-                          check=False).strip())
+        # xmessage does not give its process number to its window: it is found by its class.
+        wait_for("the other program's window",
+                 lambda: run("xdotool", "search", "--onlyvisible", "--class", "^xmessage$",
+                             check=False).strip())
 
         def shown():
             return run("xdotool", "search", "--onlyvisible", "--pid", str(first.pid),
@@ -258,13 +318,14 @@ def main():
         for name, button, inside in (("Top players list", (431 + 49, 88 + 16), (340, 90)),
                                      ("Pentolo", (432 + 48, 248 + 16), (150, 300))):
             click(x + button[0], y + button[1])
-            holds(lambda: len(shown()) == 2)
+            wait_for(f"'{name}' to show", lambda: len(shown()) == 2)
             side = int(next(w for w in shown() if w != win))
-            holds(lambda: active_window() == side)
+            wait_for(f"'{name}' to have the keyboard", lambda: active_window() == side)
             click(60, 40)  # the other program
-            holds(lambda: active_window() not in (0, side, int(win)))
+            wait_for("the other program to have the keyboard",
+                     lambda: active_window() not in (0, side, int(win)))
             click(x + inside[0], y + inside[1])  # back on the side window
-            holds(lambda: active_window() == side)
+            wait_for(f"'{name}' to have the keyboard again", lambda: active_window() == side)
             run("xdotool", "key", "Return")
             came_back = holds(lambda: active_window() == int(win))
             check(f"closing '{name}' gives the keyboard back to the main window", came_back,
@@ -277,15 +338,28 @@ def main():
         click(x + 431 + 49, y + 48 + 16)
         click(x + 55 + 29, y + 336 + 28)
         run("xdotool", "mousemove", "0", "0")
-        holds(lambda: sheet_grey(x, y) > 100)
-        time.sleep(0.3)
+        check("a throw shows grey potentials", holds(lambda: sheet_grey(x, y) > 100),
+              f"{sheet_grey(x, y)} grey pixels")
+        program_round_trip(win)
         grey = sheet_grey(x, y)
-        check("a throw shows grey potentials", grey > 100, f"{grey} grey pixels")
+
+        def hints():
+            return [w for w in shown() if w != win]
+
         run("xdotool", "mousemove", str(x + 180), str(y + 120))
-        time.sleep(4)  # the hint shows and goes
+        hint_shown = holds(lambda: len(hints()) == 1)
+        check("the sheet's hint shows over it", hint_shown)
+        if hint_shown:
+            hint = hints()[0]
+            hx, hy, hw, hh = geometry(hint)
+            check("the hint lies over the sheet",
+                  hx < x + 160 + 113 and hy < y + 48 + 273 and hx + hw > x + 160,
+                  f"at {hx},{hy} size {hw}x{hh}")
+        check("the hint goes by itself", holds(lambda: not hints()))
         run("xdotool", "mousemove", "0", "0")
-        time.sleep(0.3)
-        check("a hint leaves them", sheet_grey(x, y) == grey, f"{sheet_grey(x, y)} grey pixels")
+        program_round_trip(win)
+        check("a hint leaves them", sheet_grey(x, y) == grey,
+              f"{sheet_grey(x, y)} grey pixels, {grey} before")
 
         # A second start brings back a minimised first instance and ends.
         run("xdotool", "windowminimize", win)
@@ -312,19 +386,112 @@ def main():
         wait_for("the disguise to come off", lambda: wm_name(win) == "", timeout=5)
         check("restoring takes the disguise off", wm_name(win) == "")
 
-        # Quit during the game asks first, in a box in the middle of the screen; Enter
-        # answers Yes, and the list is written as the program ends.
+        # Quit during a game asks first, in a box in the middle of the screen. A question is
+        # answered by Yes or No only: no close box is offered, and neither the window
+        # manager's close nor Esc answers it. "N" answers No and the game goes on.
         x, y, _, _ = geometry(win)
         click(x + 431 + 49, y + 128 + 16)
         box = wait_for_window("Please confirm")
         check("Quit during a game asks", bool(box))
         if box:
             check_centred(box, "the question", sw, sh)
+            # What the program tells the window manager (openbox offers the close anyway).
+            hints = motif_hints(box)
+            check("the question asks the window manager for no close box",
+                  hints is not None and hints[0] & 1 and not hints[1] & (0x01 | 0x20),
+                  f"_MOTIF_WM_HINTS {hints}")
+            wait_for("the question to have the keyboard", lambda: active_window() == int(box))
+            run("wmctrl", "-i", "-c", box, check=False)
+            run("xdotool", "key", "Escape")
+            settle(box)
+            check("neither a close request nor Esc answers the question",
+                  not no_window("Please confirm") and first.poll() is None)
+            run("xdotool", "key", "n")
+            wait_for("the question to go", lambda: no_window("Please confirm"))
+        program_round_trip(win)
+        check("No keeps the game going", first.poll() is None)
+
+        # The game played to its end (each throw into the next category) ranks in the empty
+        # list: the player registers and the list shows the entry.
+        for k in range(1, 14):
+            if k > 1:
+                click(x + 55 + 29, y + 336 + 28)  # Roll
+            cx, cy = ((56 + 49, 48 + 40 * (k - 1) + 16) if k <= 6
+                      else (281 + 48, 48 + 40 * (k - 7) + 16))
+            click(x + cx, y + cy)
+            if k < 13:
+                program_round_trip(win)
+        registration = wait_for_window("Top player registration")
+        check("a finished game ranks in the empty list", bool(registration))
+        registered = None
+        if registration:
+            wait_for("the registration to have the keyboard",
+                     lambda: active_window() == int(registration))
+            run("xdotool", "type", "Tester")
             run("xdotool", "key", "Return")
+            shown_list = wait_for_window("Top players list")
+            check("the list shows after the registration", bool(shown_list))
+            if shown_list:
+                wait_for("the list to have the keyboard",
+                         lambda: active_window() == int(shown_list))
+                registered = window_signature(shown_list)
+                check("the list shows the new entry", registered != empty_list)
+                run("xdotool", "key", "Return")
+                wait_for("the list to close", lambda: no_window("Top players list"))
+
+        # Without a game in progress, Quit asks nothing: the list is written as the program ends.
+        click(x + 431 + 49, y + 128 + 16)
         code = first.wait(timeout=10)
         check("Quit ends the program", code == 0, f"exit code {code}")
         check("Quit writes a 640-byte list beside the executable",
               os.path.exists(topten) and os.path.getsize(topten) == 640)
+        saved = open(topten, "rb").read()
+        check("the list holds the registration", b"Tester" in saved)
+        written = os.stat(topten).st_mtime_ns
+
+        # The next start loads the list; its access keys work as plain letters.
+        second_run = start()
+        win = find_window(second_run)
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        run("xdotool", "key", "t")
+        top10 = wait_for_window("Top players list")
+        check("T opens the top-ten list", bool(top10))
+        if top10:
+            wait_for("the list to have the keyboard", lambda: active_window() == int(top10))
+            check("the next start shows the saved entries",
+                  window_signature(top10) == registered, "the list differs from the saved one")
+            run("xdotool", "key", "Return")
+            wait_for("the list to close", lambda: no_window("Top players list"))
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        run("xdotool", "key", "a")
+        about = wait_for_window("About Pentolo")
+        check("A opens the About box", bool(about))
+        if about:
+            wait_for("the About box to have the keyboard", lambda: active_window() == int(about))
+            run("xdotool", "key", "Return")
+            wait_for("the About box to close", lambda: no_window("About Pentolo"))
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        run("xdotool", "key", "b")
+        check("B hides the window for the boss", holds(lambda: wm_state(win) == "Iconic"))
+        run("wmctrl", "-i", "-a", win)
+        wait_for("the window to come back", lambda: wm_state(win) == "Normal")
+
+        # Closed by the window manager: the program ends without a question or a save.
+        run("wmctrl", "-i", "-c", win)
+        code = second_run.wait(timeout=10)
+        check("a close by the window manager ends the program", code == 0, f"exit code {code}")
+        check("a close by the window manager writes nothing",
+              open(topten, "rb").read() == saved and os.stat(topten).st_mtime_ns == written)
+
+        # Q quits; the list loaded at the start is what it writes back.
+        third_run = start()
+        win = find_window(third_run)
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        run("xdotool", "key", "q")
+        code = third_run.wait(timeout=10)
+        check("Q quits", code == 0, f"exit code {code}")
+        check("Q writes back the list it loaded",
+              os.stat(topten).st_mtime_ns != written and open(topten, "rb").read() == saved)
     except Exception as e:  # a step that could not run is a failure too
         check(f"desktop run: {e}", False)
     finally:

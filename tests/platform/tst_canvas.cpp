@@ -45,6 +45,25 @@ public:
     }
 };
 
+// A small widget whose own paint requests show when the window's earlier ones have been
+// handled: Qt paints a window's pending requests together, in the order they came, so once
+// the marker's later request is painted nothing asked before it is still waiting.
+struct TPaintMarker {
+    QWidget* Widget;
+    TPaintCounter Paints;
+    explicit TPaintMarker(QWidget* window, QPoint at = QPoint(190, 290))
+        : Widget(new QWidget(window)), Paints(Widget) {
+        Widget->setGeometry(QRect(at, QSize(4, 4)));
+        Widget->show();
+    }
+    // Asks the marker to paint and waits until it has: the window's paint queue is empty.
+    bool Settle() {
+        const int before = Paints.Count;
+        Widget->update();
+        return QTest::qWaitFor([&] { return Paints.Count > before; });
+    }
+};
+
 // What the window system shows of a widget, without asking the widget to paint.
 QImage OnScreen(QWidget* w) {
     QWidget* top = w->window();
@@ -57,6 +76,7 @@ QImage OnScreen(QWidget* w) {
 struct TBlueBox {
     QWidget Window;
     TPaintBox* Box;
+    TPaintMarker Marker{&Window};
     int OnPaintCalls = 0;
 
     explicit TBlueBox(const QRect& place) : Box(new TPaintBox(&Window)) {
@@ -267,6 +287,7 @@ void TestCanvas::paintBoxCallsOnPaintForWindowSystemOnly() {
         }
     };
     TPaintCounter paints(box);
+    TPaintMarker marker(&window);
 
     // Drawing before the first showing does not stand in for it.
     box->Canvas().Brush.Color = Red;
@@ -293,7 +314,7 @@ void TestCanvas::paintBoxCallsOnPaintForWindowSystemOnly() {
     c.Brush.Color = Red;
     c.FillRect(60, 240, 64, 244);
     QTRY_VERIFY(paints.Count > before);
-    QTest::qWait(20);
+    QVERIFY(marker.Settle());
     QCOMPARE(onPaint, 1);
     const QImage screen = OnScreen(box);
     QCOMPARE(screen.pixel(61, 241), Red);
@@ -330,7 +351,7 @@ void TestCanvas::paintBoxResizeAndHideShowRepaint() {
     QTRY_COMPARE(onPaint, 3);
     QTRY_COMPARE(OnScreen(box).pixel(30, 20), Blue);
     // OnPaint's own drawing does not ask for yet another paint.
-    QTest::qWait(50);
+    QVERIFY(blue.Marker.Settle());
     QCOMPARE(onPaint, 3);
 }
 
@@ -345,20 +366,20 @@ void TestCanvas::paintBoxRepaintsWhatTheWindowUncovers() {
     auto expose = [&](const QRect& inWindow) {
         QExposeEvent event{QRegion(inWindow)};
         QCoreApplication::sendEvent(window.windowHandle(), &event);
-        QTest::qWait(20);
+        return blue.Marker.Settle();
     };
 
     // The window system names the left half of the box (and some of the window beside
     // it): OnPaint draws, and only there.
-    expose(QRect(0, 0, 60, 300));
-    QTRY_COMPARE(onPaint, 2);
+    QVERIFY(expose(QRect(0, 0, 60, 300)));
+    QCOMPARE(onPaint, 2);
     QCOMPARE(box->Surface().pixel(49, 50), Blue);
     QCOMPARE(box->Surface().pixel(50, 50), Red);
     QTRY_COMPARE(OnScreen(box).pixel(49, 50), Blue);
     QCOMPARE(OnScreen(box).pixel(50, 50), Red);
 
     // Beside the box, nothing to paint.
-    expose(QRect(150, 0, 50, 300));
+    QVERIFY(expose(QRect(150, 0, 50, 300)));
     QCOMPARE(onPaint, 2);
 
     // What a save-bits window (a hint, a message box) uncovers on going is not painted again.
@@ -368,7 +389,7 @@ void TestCanvas::paintBoxRepaintsWhatTheWindowUncovers() {
     tip.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tip));
     tip.hide();
-    expose(QRect(60, 10, 50, 100));
+    QVERIFY(expose(QRect(60, 10, 50, 100)));
     QCOMPARE(onPaint, 2);
     QCOMPARE(box->Surface().pixel(50, 50), Red);
 }

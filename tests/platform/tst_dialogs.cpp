@@ -2,6 +2,7 @@
 #include "platform/Hints.h"
 #include "support/ModalWatch.h"
 
+#include <QCloseEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -53,12 +54,14 @@ void TestDialogs::messageBox_data() {
     QTest::newRow("yes") << q << yesNo << "Yes" << TModalResult::Yes;
     QTest::newRow("no") << q << yesNo << "No" << TModalResult::No;
     QTest::newRow("enter takes yes") << q << yesNo << "Return" << TModalResult::Yes;
-    QTest::newRow("esc is no") << q << yesNo << "Escape" << TModalResult::No;
-    QTest::newRow("close box is no") << q << yesNo << "Close" << TModalResult::No;
+    // A question has no Cancel: Esc and a close request leave it open, for Yes or No.
+    QTest::newRow("esc does nothing") << q << yesNo << "Escape, then No" << TModalResult::No;
+    QTest::newRow("close refused") << q << yesNo << "Close, then Yes" << TModalResult::Yes;
     const auto i = TMsgIcon::Information;
     const auto ok = TMsgButtons::Ok;
     QTest::newRow("ok") << i << ok << "Ok" << TModalResult::Ok;
     QTest::newRow("esc on ok") << i << ok << "Escape" << TModalResult::Ok;
+    QTest::newRow("close box on ok") << i << ok << "Close" << TModalResult::Ok;
     QTest::newRow("no icon") << TMsgIcon::None << ok << "Return" << TModalResult::Ok;
 }
 
@@ -76,6 +79,8 @@ void TestDialogs::messageBox() {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString caption, shownText;
     QPoint centreOffset(99, 99);
+    Qt::WindowFlags flags;
+    bool openAfterRefusal = false;
     TModalWatch driver([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box) return;
@@ -86,13 +91,28 @@ void TestDialogs::messageBox() {
         shownIcon = box->icon();
         shownButtons = box->standardButtons();
         defaultButton = box->standardButton(box->defaultButton());
-        if (action == "Return" || action == "Escape") {
-            QTest::keyClick(box, action == "Return" ? Qt::Key_Return : Qt::Key_Escape);
-        } else if (action == "Close") {
-            box->close();
+        flags = box->windowFlags();
+        QString answer = action;
+        if (action.contains(QLatin1String(", then "))) {
+            // Both are handled at once: a box that took them is hidden when they return.
+            if (action.startsWith(QLatin1String("Escape"))) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                QCloseEvent close; // what the window manager's close request brings
+                QApplication::sendEvent(box->windowHandle(), &close);
+            }
+            openAfterRefusal = box->isVisible();
+            if (!openAfterRefusal) return;
+            answer = action.section(QLatin1String(", then "), 1);
+        }
+        if (answer == "Return" || answer == "Escape") {
+            QTest::keyClick(box, answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+        } else if (answer == "Close") {
+            QCloseEvent close;
+            QApplication::sendEvent(box->windowHandle(), &close);
         } else {
-            box->button(action == "Yes"  ? QMessageBox::Yes
-                        : action == "No" ? QMessageBox::No
+            box->button(answer == "Yes"  ? QMessageBox::Yes
+                        : answer == "No" ? QMessageBox::No
                                          : QMessageBox::Ok)
                 ->click();
         }
@@ -109,9 +129,13 @@ void TestDialogs::messageBox() {
     QCOMPARE(shownIcon, icon == TMsgIcon::Question      ? QMessageBox::Question
                         : icon == TMsgIcon::Information ? QMessageBox::Information
                                                         : QMessageBox::NoIcon);
+    if (action.contains(QLatin1String(", then "))) QVERIFY(openAfterRefusal);
     if (buttons == TMsgButtons::YesNo) {
         QCOMPARE(shownButtons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(defaultButton, QMessageBox::Yes);
+        // The window manager is not offered a close box.
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
     } else {
         QCOMPARE(shownButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
@@ -151,7 +175,7 @@ void TestDialogs::hintThroughHandler() {
              QStringLiteral("Score: 30\nMust have a small straight (i.e. four dice in a row)"));
     QVERIFY(tip->wordWrap());
     QCOMPARE(tip->textFormat(), Qt::PlainText);
-    QVERIFY(tip->width() <= 160);
+    QVERIFY(tip->contentsRect().width() - 2 * tip->margin() <= 160); // the text, inside the border
     QVERIFY(tip->width() > 100);
     const int line = tip->fontMetrics().height();
     QVERIFY(tip->height() >= 3 * line);

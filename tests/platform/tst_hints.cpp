@@ -15,6 +15,11 @@ void RestOn(QWidget* w, QPoint local) {
     QApplication::sendEvent(w, &help);
 }
 
+// The width the hint's text is laid out in: the window less its border and margins.
+int TextWidth(const QLabel* tip) {
+    return tip->contentsRect().width() - 2 * tip->margin();
+}
+
 QString ShownText() {
     auto* tip = qobject_cast<QLabel*>(CurrentHintWindow());
     return tip ? tip->text() : QString();
@@ -31,6 +36,7 @@ private slots:
     void staysWhileTheMouseStays();
     void goneUntilTheMouseLeaves_data();
     void goneUntilTheMouseLeaves();
+    void textBrokenAtTheMaximumWidth();
 
 private:
     QWidget* FWindow = nullptr;
@@ -130,6 +136,33 @@ void TestHints::goneUntilTheMouseLeaves() {
     QCOMPARE(ShownText(), QStringLiteral("Other"));
     QCOMPARE(FAsked, (QStringList{QStringLiteral("Panel"), QStringLiteral("Panel"),
                                   QStringLiteral("Panel"), QStringLiteral("Other")}));
+}
+
+void TestHints::textBrokenAtTheMaximumWidth() {
+    const QString longHint =
+        QStringLiteral("Must have a small straight (i.e. four dice in a row) to score here");
+    SetHint(FPanel, longHint);
+    SetHint(FOther, QStringLiteral("Roll"));
+    SetOnShowHint([](QString&, bool&, THintInfo& info) { info.HintMaxWidth = 160; });
+
+    // The text breaks at 160 pixels; the border and margins lie outside them.
+    RestOn(FPanel, QPoint(5, 5));
+    auto* tip = qobject_cast<QLabel*>(CurrentHintWindow());
+    QVERIFY(tip);
+    QCOMPARE(tip->text(), longHint);
+    QVERIFY(tip->fontMetrics().horizontalAdvance(longHint) > 2 * 160);
+    const int chrome = tip->width() - TextWidth(tip);
+    QVERIFY2(chrome > 0, "the hint has a border");
+    QCOMPARE(TextWidth(tip), 160);
+    QCOMPARE(tip->height(), tip->heightForWidth(tip->width()));
+
+    // A short hint keeps its natural width, with the same border around it.
+    RestOn(FOther, QPoint(10, 10));
+    tip = qobject_cast<QLabel*>(CurrentHintWindow());
+    QVERIFY(tip);
+    QVERIFY(TextWidth(tip) >= tip->fontMetrics().horizontalAdvance(QStringLiteral("Roll")));
+    QVERIFY(TextWidth(tip) < 80);
+    QCOMPARE(tip->width() - TextWidth(tip), chrome);
 }
 
 QTEST_MAIN(TestHints)

@@ -73,7 +73,7 @@ void TestWindows::placement_data() {
     QTest::addColumn<int>("divX");
     QTest::addColumn<int>("divY");
     QTest::addColumn<bool>("centred");  // CenterOnScreen rather than PlaceOnScreen
-    QTest::addColumn<QPoint>("offset"); // from the screen's top-left, for a 800 x 800 screen
+    QTest::addColumn<QPoint>("offset"); // from the screen's top-left, on the 800 x 800 screen
     QTest::newRow("main window centred") << QSize(570, 470) << 2 << 2 << true << QPoint(115, 165);
     QTest::newRow("odd difference") << QSize(571, 471) << 2 << 2 << true << QPoint(114, 164);
     QTest::newRow("too big: raised to 0") << QSize(1001, 900) << 2 << 2 << true << QPoint(0, 0);
@@ -90,7 +90,8 @@ void TestWindows::placement() {
     QFETCH(QPoint, offset);
     QWidget w;
     const QRect screen = w.screen()->geometry();
-    if (screen.size() != QSize(800, 800)) QSKIP("the table is for the offscreen 800 x 800 screen");
+    // The test's environment gives the offscreen platform this screen (CMakeLists.txt).
+    QCOMPARE(screen.size(), QSize(800, 800));
     w.resize(window);
     if (centred) {
         CenterOnScreen(&w);

@@ -5,19 +5,20 @@
 #
 #   leak_check.sh <leak_games program> [games, default 5]
 #
-# Exits 77 (skipped) without valgrind, or for a build with AddressSanitizer,
-# which cannot run under valgrind (its own leak check covers that build).
+# Fails without valgrind (scripts/setup.sh installs it) and for a build with
+# AddressSanitizer, which cannot run under valgrind: that build has no leak_check
+# test, since the sanitizer's own leak check covers it.
 set -uo pipefail
 program=$1
 games=${2:-5}
 
 if ! command -v valgrind >/dev/null; then
-    echo "valgrind is not installed"
-    exit 77
+    echo "valgrind is not installed (see scripts/setup.sh)"
+    exit 1
 fi
 if grep -qa __asan_init "$program"; then
     echo "built with AddressSanitizer: valgrind cannot run it"
-    exit 77
+    exit 1
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 work=$(mktemp -d)

@@ -272,13 +272,15 @@ private slots:
         QCOMPARE(info.HintMaxWidth, 160);
         QCOMPARE(info.HintColor, QColor(0, 255, 0));
 
-        // A real tip of a category button: lime, at most 160 pixels wide.
+        // A real tip of a category button: lime, its text at most 160 pixels wide.
         QHelpEvent help(QEvent::ToolTip, QPoint(5, 5),
                         M->FCatButtons[10]->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(M->FCatButtons[10], &help);
         QWidget* tip = CurrentHintWindow();
         QVERIFY(tip && tip->isVisible());
-        QVERIFY(tip->width() <= 160);
+        auto* tipLabel = qobject_cast<QLabel*>(tip);
+        QVERIFY(tipLabel);
+        QVERIFY(tipLabel->contentsRect().width() - 2 * tipLabel->margin() <= 160);
         QCOMPARE(tip->palette().color(QPalette::Window), QColor(0, 255, 0));
         tip->hide();
 

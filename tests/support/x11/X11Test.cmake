@@ -34,5 +34,7 @@ function(pentolo_x11_test)
         FIXTURES_REQUIRED x11
         RESOURCE_LOCK x11
         ENVIRONMENT "QT_SCALE_FACTOR=1;QT_ENABLE_HIGHDPI_SCALING=0"
+        # A QtTest check that skipped did not run: the test fails (tests/CMakeLists.txt).
+        FAIL_REGULAR_EXPRESSION "SKIP   : "
         TIMEOUT 120)
 endfunction()
