@@ -67,6 +67,10 @@ bool TPaintBox::eventFilter(QObject* watched, QEvent* event) {
     // refreshed from Qt's own copy: the sheet then shows the entered scores only, without
     // the grey potentials. Not for what a hint or message box uncovered: those give back
     // what lay beneath them.
+    // A window that was off the screen (minimised, unmapped) meanwhile had nothing given
+    // back to it: all of what comes back is painted.
+    if (watched == FWatched && event->type() == QEvent::Expose && !FWatched->isExposed())
+        FWasOffScreen = true;
     if (watched == FWatched && event->type() == QEvent::Expose && FWatched->isExposed() &&
         isVisible()) {
         QT_WARNING_PUSH
@@ -74,8 +78,9 @@ bool TPaintBox::eventFilter(QObject* watched, QEvent* event) {
         // The region the window system names; Qt keeps it only here.
         QRegion exposed = static_cast<QExposeEvent*>(event)->region();
         QT_WARNING_POP
-        if (const QRegion saved = RecentlyUncoveredBySaveBits(); !saved.isEmpty())
+        if (const QRegion saved = RecentlyUncoveredBySaveBits(); !saved.isEmpty() && !FWasOffScreen)
             exposed -= saved.translated(-ScreenOrigin(window()));
+        FWasOffScreen = false;
         exposed.translate(-mapTo(window(), QPoint(0, 0)));
         exposed &= rect();
         if (!exposed.isEmpty()) Repaint(exposed);

@@ -45,4 +45,5 @@ private:
     QRegion FPainting;
     // The window whose exposures reach the box.
     QPointer<QWindow> FWatched;
+    bool FWasOffScreen = false;
 };
