@@ -161,16 +161,26 @@ void ClearTopTen() {
     }
 }
 
+// Where each field of an entry lies in the file: the name's length byte and 15
+// characters, the quote's length byte and 43, then score and seed, 16 bits each,
+// low byte first.
+namespace {
+constexpr int NameAt = 0;
+constexpr int QuoteAt = 16;
+constexpr int ScoreAt = 60;
+constexpr int SeedAt = 62;
+} // namespace
+
 void TopTenToBytes(const TTopTen& Table, uint8_t (&Bytes)[TopTenFileSize]) {
     for (int i = 1; i <= TopTenCount; ++i) {
         const TTopTenEntry& e = Table[i];
         uint8_t* p = Bytes + (i - 1) * TopTenEntrySize;
-        std::memcpy(p, &e.Name, sizeof e.Name);
-        std::memcpy(p + 16, &e.Quote, sizeof e.Quote);
-        p[60] = static_cast<uint8_t>(e.Score & 0xFF);
-        p[61] = static_cast<uint8_t>(e.Score >> 8);
-        p[62] = static_cast<uint8_t>(e.Seed & 0xFF);
-        p[63] = static_cast<uint8_t>(e.Seed >> 8);
+        std::memcpy(p + NameAt, &e.Name, sizeof e.Name);
+        std::memcpy(p + QuoteAt, &e.Quote, sizeof e.Quote);
+        p[ScoreAt] = static_cast<uint8_t>(e.Score & 0xFF);
+        p[ScoreAt + 1] = static_cast<uint8_t>(e.Score >> 8);
+        p[SeedAt] = static_cast<uint8_t>(e.Seed & 0xFF);
+        p[SeedAt + 1] = static_cast<uint8_t>(e.Seed >> 8);
     }
 }
 
@@ -178,10 +188,10 @@ void TopTenFromBytes(const uint8_t (&Bytes)[TopTenFileSize], TTopTen& Table) {
     for (int i = 1; i <= TopTenCount; ++i) {
         TTopTenEntry& e = Table[i];
         const uint8_t* p = Bytes + (i - 1) * TopTenEntrySize;
-        std::memcpy(&e.Name, p, sizeof e.Name);
-        std::memcpy(&e.Quote, p + 16, sizeof e.Quote);
-        e.Score = static_cast<uint16_t>(p[60] | (p[61] << 8));
-        e.Seed = static_cast<uint16_t>(p[62] | (p[63] << 8));
+        std::memcpy(&e.Name, p + NameAt, sizeof e.Name);
+        std::memcpy(&e.Quote, p + QuoteAt, sizeof e.Quote);
+        e.Score = static_cast<uint16_t>(p[ScoreAt] | (p[ScoreAt + 1] << 8));
+        e.Seed = static_cast<uint16_t>(p[SeedAt] | (p[SeedAt + 1] << 8));
     }
 }
 
