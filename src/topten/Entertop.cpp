@@ -89,6 +89,9 @@ TfrmEnterTop::TfrmEnterTop(QWidget* Owner) : TSideForm(Owner, TFrame::Dialog, TE
     lblRank = NewLabel(this, "lblRank", QString(), {392, 102, 25, 29}, big);
     Label2 = NewLabel(this, "Label2", "Quote:", {8, 140, 41, 16}, small);
     edtQuote = NewEdit(this, "edtQuote", {56, 136, 385, 24}, "Enter your cool quote here");
+    // Each field is named by the label before it, for a screen reader.
+    Label1->setBuddy(edtName);
+    Label2->setBuddy(edtQuote);
 
     BitBtn1 = new TBitBtn("Ok", this);
     BitBtn1->setObjectName("BitBtn1");

@@ -112,6 +112,7 @@ void TfrmMain::CreateControls() {
     PaintBox1->setGeometry(160, 48, 113, 273);
     PaintBox1->setFont(VclFont("Brush Script MT", 27, true, true));
     SetHint(PaintBox1, "Score sheet for the current game");
+    PaintBox1->setAccessibleName("Score sheet");
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
 
     lblBonus = MakeLabel(this, 72, 292, 57, 17, "Bonus");
@@ -183,6 +184,7 @@ void TfrmMain::CreateControls() {
     for (int i = 1; i <= DiceCount; ++i) {
         Dice[i] = new TDice(Panel1);
         Dice[i]->setObjectName(QStringLiteral("Dice%1").arg(i));
+        Dice[i]->setAccessibleName(QStringLiteral("Die %1").arg(i));
         Dice[i]->setGeometry(QRect(origin + QPoint(diceLeft[i - 1], 5), QSize(32, 32)));
         SetHint(Dice[i], "Click to toggle \"hold\" mode");
         SetShowHint(Dice[i], false);
@@ -302,6 +304,11 @@ void TfrmMain::ShowDice() {
         Label[i]->setText(QString::fromLatin1(HoldMark(row[i])));
         Dice[i]->setVisible(row.Visible);
         Label[i]->setVisible(row.Visible);
+        // The face and the hold for a screen reader, which sees no painted pips.
+        QString said =
+            row[i].Value == BlankFace ? QStringLiteral("blank") : QString::number(row[i].Value);
+        if (row[i].Held) said += QStringLiteral(", held");
+        Dice[i]->setAccessibleDescription(said);
     }
 }
 
@@ -449,6 +456,32 @@ void TfrmMain::DrawCell(int32_t Cell, const QString& Text, const QColor& Colour)
     canvas.TextOut(x, y, Text);
 }
 
+// The sheet as a screen reader says it, since its cells are painted: each
+// category's entered score, or what it would score where the sheet shows that,
+// then the bonus cell, the points and the rating.
+QString TfrmMain::SheetDescription(const TScoreArray& Values, TSheetMode Mode) const {
+    QStringList parts;
+    for (int k = 1; k <= CategoryCount; ++k) {
+        const QString name = QString::fromLatin1(Categories[k].Caption);
+        if (FGame.Used(k))
+            parts << QStringLiteral("%1: %2").arg(name).arg(Values[k]);
+        else if (Mode == TSheetMode::Potentials)
+            parts << QStringLiteral("%1: %2 possible").arg(name).arg(Values[k]);
+        else
+            parts << QStringLiteral("%1: open").arg(name);
+    }
+    const TSheetTotals& totals = FGame.Totals();
+    if (FGame.UpperDone())
+        parts << QStringLiteral("Bonus: %1").arg(totals.Bonus);
+    else if (FGame.UpperStarted())
+        parts << QStringLiteral("Upper section: %1%2")
+                     .arg(totals.UpperMargin > 0 ? "+" : "")
+                     .arg(totals.UpperMargin);
+    parts << QStringLiteral("Points: %1").arg(totals.Total)
+          << QStringLiteral("Rating: %1%").arg(totals.Rating);
+    return parts.join(QStringLiteral("; "));
+}
+
 void TfrmMain::DrawSheet(const TScoreArray& Values, TSheetMode Mode) {
     for (int k = 1; k <= CategoryCount; ++k) {
         if (FGame.Used(k))
@@ -472,4 +505,5 @@ void TfrmMain::DrawSheet(const TScoreArray& Values, TSheetMode Mode) {
     }
     lblPoints->setText(QString::number(totals.Total));
     lblRating->setText(QString::number(totals.Rating) + QLatin1Char('%'));
+    PaintBox1->setAccessibleDescription(SheetDescription(Values, Mode));
 }

@@ -8,6 +8,7 @@
 #include "topten/TopTool.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,8 +27,7 @@ int RunModal(QDialog& dialog, const std::function<void(QDialog&)>& act) {
         if (modal == &dialog) act(dialog);
     });
     auto* registration = qobject_cast<TfrmEnterTop*>(&dialog);
-    const int result =
-        registration ? registration->Execute(GameScore, GameSeed) : dialog.exec();
+    const int result = registration ? registration->Execute(GameScore, GameSeed) : dialog.exec();
     [&] {
         QVERIFY(watch.Acted());
         QVERIFY(!watch.GaveUp());
@@ -61,12 +61,11 @@ QString InkColumns(const QImage& image) {
 class TestTopTenDialogs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        InstallFontSubstitutes();
-    }
+    void initTestCase() { InstallFontSubstitutes(); }
     void init() { ClearTopTen(); }
 
     void registrationsOfARun();
+    void fieldsAreNamedByTheirLabels();
     void fieldLimits_data();
     void fieldLimits();
     void rankShownIsRankInserted_data();
@@ -202,6 +201,22 @@ void TestTopTenDialogs::fieldLimits() {
     const std::string bytes = quote ? EntryQuote(TopTen[1]) : EntryName(TopTen[1]);
     QCOMPARE(QByteArray::fromStdString(bytes), stored);
     QCOMPARE(FromAnsi(bytes), shown);
+}
+
+// A screen reader names each field by the label before it; nothing visible changes.
+void TestTopTenDialogs::fieldsAreNamedByTheirLabels() {
+    TfrmEnterTop d;
+    const std::pair<QLabel*, QLineEdit*> pairs[] = {{d.Label1, d.edtName}, {d.Label2, d.edtQuote}};
+    for (auto [label, edit] : pairs) {
+        QCOMPARE(label->buddy(), static_cast<QWidget*>(edit));
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(field);
+        const auto labelled = field->relations(QAccessible::Label); // what labels the field
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->object(), static_cast<QObject*>(label));
+    }
+    QCOMPARE(d.Label1->text(), QString("Name:"));
+    QCOMPARE(d.Label2->text(), QString("Quote:"));
 }
 
 void TestTopTenDialogs::rankShownIsRankInserted_data() {
