@@ -3,10 +3,10 @@
 #include "platform/X11.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QList>
 #include <QMargins>
 #include <QPointer>

@@ -138,9 +138,10 @@ std::optional<QPoint> X11ScreenPosition(WId window) {
 }
 
 TDisplayKind FindDisplay() {
-    const bool wayland =
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) return wayland ? TDisplayKind::WaylandOnly : TDisplayKind::None;
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                         !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return wayland ? TDisplayKind::WaylandOnly : TDisplayKind::None;
     // Qt's X platform aborts the program when the server does not answer: knock first.
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const bool answers = xcb_connection_has_error(c) == 0;

@@ -34,10 +34,10 @@ std::optional<QPoint> X11ScreenPosition(WId window);
 // Where the program can show its windows, asked before Qt starts and in Qt's own way (DISPLAY
 // names the X server, WAYLAND_DISPLAY or WAYLAND_SOCKET a Wayland compositor).
 enum class TDisplayKind {
-    X,               // an X server answers at DISPLAY: Qt's X platform runs there
-    XUnreachable,    // DISPLAY names an X server that does not answer, and no Wayland is there
-    WaylandOnly,     // a Wayland compositor and no X server that answers
-    None,            // neither is named
+    X,            // an X server answers at DISPLAY: Qt's X platform runs there
+    XUnreachable, // DISPLAY names an X server that does not answer, and no Wayland is there
+    WaylandOnly,  // a Wayland compositor and no X server that answers
+    None,         // neither is named
 };
 TDisplayKind FindDisplay();
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 int main() {
     // The windows place themselves, bring a running instance forward and take a
