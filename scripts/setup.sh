@@ -25,6 +25,9 @@ test_packages=(
     clang libclang-rt-14-dev
     # the real-desktop tests: X server, window manager and the tools that drive and read them
     xvfb openbox xdotool x11-utils wmctrl imagemagick python3
+    # the same in GNOME's Wayland session: its compositor nested in Xvfb, with Xwayland, on a
+    # session bus of its own; and Qt's Wayland platform, which a session would hand the game
+    mutter xwayland dbus dbus-daemon qt6-wayland
     # the install tests: the desktop's validators of the menu entry and the metainfo
     desktop-file-utils appstream
     # the leak check of whole games

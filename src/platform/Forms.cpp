@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QList>
 #include <QMargins>
 #include <QPointer>
@@ -293,6 +294,38 @@ const QLatin1String Placeholder("[*]");
 const QLatin1String EscapedPlaceholder("[*][*]");
 
 } // namespace
+
+bool WindowsGetIconified() {
+    return X11WindowManagerRunning();
+}
+
+namespace {
+
+class TOldWindowNames : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A title change comes after Qt has written the caption; the show event after the
+        // native window was made (and named by Qt) and before it is mapped.
+        if (event->type() != QEvent::WindowTitleChange && event->type() != QEvent::Show)
+            return false;
+        if (!watched->isWidgetType()) return false;
+        const auto* w = static_cast<QWidget*>(watched);
+        const QWindow* handle = w->isWindow() ? w->windowHandle() : nullptr;
+        if (!handle || !handle->handle()) return false;
+        const QString title = handle->title();
+        X11SetWmName(handle->winId(),
+                     title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+        return false;
+    }
+};
+
+} // namespace
+
+void KeepOldWindowNames() {
+    if (!X11Present()) return;
+    static TOldWindowNames names;
+    qApp->installEventFilter(&names);
+}
 
 QString WindowCaption(QWidget* w) {
     if (const QWindow* handle = w->windowHandle()) return handle->title();

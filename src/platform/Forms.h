@@ -71,6 +71,16 @@ void SetSaveBits(QWidget* window);
 // window system's next requests to paint there come from their going.
 QRegion RecentlyUncoveredBySaveBits();
 
+// Whether a window that asks to be minimised gets iconified: a window manager runs. Where none
+// does (an X server alone, or no window system at all), it stays on the screen.
+bool WindowsGetIconified();
+
+// Keeps the old name property of every top-level window (WM_NAME on X) equal to the title the
+// window system shows, from its first showing and at every change of caption: with an empty
+// caption that is the application's name. Qt writes the bare caption there, so that older
+// tools and panels show no name for a window without a caption.
+void KeepOldWindowNames();
+
 // The caption text as the window system shows it.
 QString WindowCaption(QWidget* w);
 void SetWindowCaption(QWidget* w, const QString& s);

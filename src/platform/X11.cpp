@@ -136,3 +136,55 @@ std::optional<QPoint> X11ScreenPosition(WId window) {
     free(reply);
     return origin;
 }
+
+TDisplayKind FindDisplay() {
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                         !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return wayland ? TDisplayKind::WaylandOnly : TDisplayKind::None;
+    // Qt's X platform aborts the program when the server does not answer: knock first.
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    if (answers) return TDisplayKind::X;
+    return wayland ? TDisplayKind::WaylandOnly : TDisplayKind::XUnreachable;
+}
+
+namespace {
+
+// The window a property of type WINDOW names, or none.
+xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
+    const auto cookie = xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    xcb_window_t named = XCB_WINDOW_NONE;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return named;
+}
+
+} // namespace
+
+bool X11WindowManagerRunning() {
+    xcb_connection_t* c = Connection();
+    if (!c) return false;
+    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE) return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen) return false;
+    const xcb_window_t child = WindowProperty(c, screen->root, check);
+    return child != XCB_WINDOW_NONE && WindowProperty(c, child, check) == child;
+}
+
+void X11SetWmName(WId window, const QString& name) {
+    xcb_connection_t* c = Connection();
+    if (!c) return;
+    bool latin1 = true;
+    for (const QChar ch : name) latin1 = latin1 && ch.unicode() < 0x100;
+    const QByteArray bytes = latin1 ? name.toLatin1() : name.toUtf8();
+    const xcb_atom_t type = latin1 ? xcb_atom_t(XCB_ATOM_STRING) : Atom(c, "UTF8_STRING");
+    if (type == XCB_ATOM_NONE) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window), XCB_ATOM_WM_NAME, type, 8,
+                        uint32_t(bytes.size()), bytes.constData());
+    xcb_flush(c);
+}

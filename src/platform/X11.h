@@ -4,6 +4,7 @@
 // Qt runs on no X server, nothing is asked and every request answers "no".
 #include <QMargins>
 #include <QPoint>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <qwindowdefs.h>
@@ -29,3 +30,20 @@ std::optional<QMargins> X11FrameExtents(WId window);
 
 // Where the server has the top-left of the window on its screen.
 std::optional<QPoint> X11ScreenPosition(WId window);
+
+// Where the program can show its windows, asked before Qt starts and in Qt's own way (DISPLAY
+// names the X server, WAYLAND_DISPLAY or WAYLAND_SOCKET a Wayland compositor).
+enum class TDisplayKind {
+    X,            // an X server answers at DISPLAY: Qt's X platform runs there
+    XUnreachable, // DISPLAY names an X server that does not answer, and no Wayland is there
+    WaylandOnly,  // a Wayland compositor and no X server that answers
+    None,         // neither is named
+};
+TDisplayKind FindDisplay();
+
+// Whether a window manager runs on Qt's X server: its check window is there and names itself
+// (_NET_SUPPORTING_WM_CHECK), so a window manager that died leaves no false answer behind.
+bool X11WindowManagerRunning();
+// The old name property of a window (WM_NAME), read by tools and panels that know no
+// _NET_WM_NAME: Latin-1 text as STRING, any other as UTF8_STRING.
+void X11SetWmName(WId window, const QString& name);

@@ -411,12 +411,11 @@ void TfrmMain::btnBossClick() {
     BossOn(this, "Calculator", FBossIcon);
     showMinimized();
     // Without a window manager nothing iconifies the window: it is hidden
-    // instead, and comes back the same way a minimised one does.
-    QTimer::singleShot(200, this, [this] {
-        if (BossActive() && (windowState() & Qt::WindowMinimized) && windowHandle() &&
-            windowHandle()->isExposed())
-            hide();
-    });
+    // instead, still minimised for Qt, and a second start brings it back as it
+    // does a minimised one. A window manager is left to answer: one that keeps
+    // iconified windows on screen (a compositor) or cannot iconify at all must
+    // not see it withdrawn, which ends its minimised state and loses it.
+    if (!WindowsGetIconified()) hide();
 }
 
 void TfrmMain::FormResize() {

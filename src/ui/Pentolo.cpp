@@ -1,18 +1,48 @@
 // Start-up: the application's title, the six windows in their order, then
-// the message loop. The program reads no command line: not even Qt is
-// handed the arguments.
+// the message loop. The program reads no command line: Qt is handed only the
+// platform the program chose.
 #include "components/PBJustOne.h"
+#include "platform/Forms.h"
+#include "platform/X11.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 int main() {
+    // The windows place themselves, bring a running instance forward and take a
+    // rounded shape: Wayland lets a client do none of that. So the program runs on
+    // X wherever an X server answers, Xwayland in a Wayland session included,
+    // whatever the session or the environment would pick for Qt.
+    switch (FindDisplay()) {
+    case TDisplayKind::X:
+        break;
+    case TDisplayKind::WaylandOnly:
+        std::fputs("pentolo: this Wayland session has no X display (Xwayland), "
+                   "which the game's window needs\n",
+                   stderr);
+        return 1;
+    case TDisplayKind::XUnreachable:
+        std::fprintf(stderr, "pentolo: cannot open the X display \"%s\"\n", std::getenv("DISPLAY"));
+        return 1;
+    case TDisplayKind::None:
+        std::fputs("pentolo: no display: start the game from a desktop session\n", stderr);
+        return 1;
+    }
+    // The platform goes as an argument, not through the environment, so that a
+    // program started from the game (the web browser) picks its own.
     static char name[] = "pentolo";
-    static char* args[] = {name, nullptr};
-    int count = 1;
+    static char platformOption[] = "-platform";
+    static char platform[] = "xcb";
+    static char* args[] = {name, platformOption, platform, nullptr};
+    int count = 3;
     QApplication::setApplicationName("Pentolo");
+    // Task bars match the window to its desktop entry, and so to its name and icon.
+    QGuiApplication::setDesktopFileName("com.example.Pentolo");
     QApplication app(count, args);
+    KeepOldWindowNames();
     TWindows windows;
 
     // A second instance has handed over to the first one and ends as soon

@@ -207,8 +207,10 @@ def main():
     work = tempfile.mkdtemp(prefix="pentolo-desktop-")
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-    env.pop("QT_QPA_PLATFORM", None)
+    # As in a Wayland session whose player asked Qt for Wayland: the program runs on X all
+    # the same (there is no compositor behind the name, so Qt would fail on Wayland).
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-pentolo-test",
+               XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
     exe = os.path.join(work, "pentolo")
     shutil.copy(EXE, exe)
     topten = os.path.join(work, "pentT10")
@@ -229,6 +231,7 @@ def main():
         check("centred on the screen", (x, y) == ((sw - w) // 2, (sh - h) // 2), f"at {x},{y}")
         shape = run("xwininfo", "-shape", "-id", win)
         check("the window is shaped", "Window shape extents" in shape)
+        check("WM_NAME names the program", wm_name(win) == "Pentolo", repr(wm_name(win)))
         root = pixel(2, 2)
         check("its corners show what lies behind",
               pixel(x, y) == root and pixel(x + w - 1, y + h - 1) == root
@@ -383,8 +386,8 @@ def main():
         third = start()
         third.wait(timeout=10)
         wait_for("the restore after Boss", lambda: wm_state(win) == "Normal")
-        wait_for("the disguise to come off", lambda: wm_name(win) == "", timeout=5)
-        check("restoring takes the disguise off", wm_name(win) == "")
+        wait_for("the disguise to come off", lambda: wm_name(win) == "Pentolo", timeout=5)
+        check("restoring takes the disguise off", wm_name(win) == "Pentolo")
 
         # Quit during a game asks first, in a box in the middle of the screen. A question is
         # answered by Yes or No only: no close box is offered, and neither the window

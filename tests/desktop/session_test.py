@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""The real program in a session of its own, on an Xvfb of its own, as a player would run it:
+
+  session_test.py PENTOLO gnome   GNOME's compositor, mutter, nested in the Xvfb as a Wayland
+                                  compositor with Xwayland; the program is started with
+                                  WAYLAND_DISPLAY and DISPLAY both set, as in a Wayland session
+  session_test.py PENTOLO bare    the Xvfb alone, no window manager
+
+The mouse moves on the outer Xvfb, as a player's does: the compositor passes it on to the
+window as it would a real one. The program's windows are read on the display it runs on."""
+import glob
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+EXE, MODE = sys.argv[1], sys.argv[2]
+failures = []
+passes = []
+
+
+def check(name, condition, detail=""):
+    print(("ok   " if condition else "FAIL ") + name + (f" ({detail})" if detail else ""), flush=True)
+    (passes if condition else failures).append(name)
+
+
+def holds(predicate, timeout=5.0):
+    """Whether the predicate comes true within the timeout."""
+    end = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.05)
+
+
+def alike(a, b):
+    """Two colours that differ by no more than a compositor's dithered background does."""
+    return a is not None and b is not None and all(abs(p - q) <= 8 for p, q in zip(a, b))
+
+
+def stays(predicate, seconds):
+    """Whether the predicate stays true for that long."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not predicate():
+            return False
+        time.sleep(0.05)
+    return predicate()
+
+
+class Display:
+    """Runs X tools on one display with the session's environment."""
+
+    def __init__(self, env):
+        self.env = env
+
+    def run(self, *args, check=False):
+        r = subprocess.run(args, capture_output=True, text=True, timeout=20, env=self.env)
+        if check and r.returncode != 0:
+            raise RuntimeError(f"{args}: {r.returncode} {r.stderr.strip()}")
+        return r.stdout
+
+    def size(self):
+        return tuple(map(int, re.search(r"dimensions:\s+(\d+)x(\d+)",
+                                        self.run("xdpyinfo", check=True)).groups()))
+
+    def geometry(self, win):
+        out = self.run("xwininfo", "-id", win)
+        m = [re.search(rf"{k}:\s+(-?\d+)", out) for k in
+             ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+        return tuple(int(g.group(1)) for g in m) if all(m) else None
+
+    def mapped(self, win):
+        return "IsViewable" in self.run("xwininfo", "-id", win)
+
+    def wm_state(self, win):
+        m = re.search(r"window state: (\w+)", self.run("xprop", "-id", win, "WM_STATE"))
+        return m.group(1) if m else None
+
+    def wm_name(self, win):
+        m = re.search(r'^WM_NAME\((\w+)\) = (?:"(.*)")?$', self.run("xprop", "-id", win, "WM_NAME"),
+                      re.M)
+        return (m.group(2) or "") if m else None
+
+    def pixel(self, x, y):
+        """The red, green and blue of a pixel of the screen."""
+        line = self.run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "+repage",
+                        "-depth", "8", "txt:-").splitlines()[-1]
+        m = re.search(r"#([0-9A-Fa-f]{6})", line)
+        return tuple(bytes.fromhex(m.group(1))) if m else None
+
+    def click(self, x, y):
+        self.run("xdotool", "mousemove", str(x), str(y))
+        time.sleep(0.1)
+        self.run("xdotool", "click", "1")
+
+    def drag(self, x, y, dx, dy):
+        self.run("xdotool", "mousemove", str(x), str(y))
+        time.sleep(0.1)
+        self.run("xdotool", "mousedown", "1")
+        try:
+            for i in range(1, 11):
+                self.run("xdotool", "mousemove", str(x + dx * i // 10), str(y + dy * i // 10))
+                time.sleep(0.03)
+        finally:
+            self.run("xdotool", "mouseup", "1")
+        time.sleep(0.3)
+
+
+def start_xvfb(work, procs):
+    """An Xvfb on a display number it picks itself; its name."""
+    read, write = os.pipe()
+    p = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
+                          "-screen", "0", "1024x768x24"], pass_fds=(write,),
+                         stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "xvfb.log"), "w"),
+                         start_new_session=True)
+    procs.append(p)
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        raise RuntimeError("Xvfb did not start: " + open(os.path.join(work, "xvfb.log")).read())
+    return ":" + number
+
+
+def start_mutter(work, runtime, outer, procs):
+    """mutter nested in the outer display, as a Wayland compositor with Xwayland: the
+    environment of a client in its session."""
+    for tool in ("mutter", "dbus-run-session", "Xwayland"):
+        if not shutil.which(tool):
+            raise RuntimeError(f"{tool} is not installed (see scripts/setup.sh)")
+    home = os.path.join(work, "home")
+    os.mkdir(home)
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_")) and k != "XAUTHORITY"}
+    env.update(DISPLAY=outer, XDG_RUNTIME_DIR=runtime, HOME=home,
+               XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+               XDG_DATA_HOME=os.path.join(home, "data"))
+    log_path = os.path.join(work, "mutter.log")
+    p = subprocess.Popen(["dbus-run-session", "--", "mutter", "--nested", "--wayland"], env=env,
+                         stdin=subprocess.DEVNULL, stdout=open(log_path, "w"),
+                         stderr=subprocess.STDOUT, start_new_session=True)
+    procs.append(p)
+
+    def names():
+        log = open(log_path).read()
+        x = re.search(r"Using public X11 display (:\d+)", log)
+        w = re.search(r"Using Wayland display name '([^']+)'", log)
+        auth = glob.glob(os.path.join(runtime, ".mutter-Xwaylandauth.*"))
+        return (x.group(1), w.group(1), auth[0]) if x and w and auth else None
+
+    found = holds(lambda: p.poll() is None and names(), timeout=30)
+    if not found:
+        raise RuntimeError("mutter did not come up: " + open(log_path).read()[-2000:])
+    xdisplay, wayland, xauthority = found
+    client = dict(env, DISPLAY=xdisplay, WAYLAND_DISPLAY=wayland, XAUTHORITY=xauthority,
+                  XDG_SESSION_TYPE="wayland")
+    inner = Display(client)
+    wm = holds(lambda: "window id" in inner.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+               timeout=20)
+    if not wm:
+        raise RuntimeError("mutter's Xwayland does not answer: " + open(log_path).read()[-2000:])
+    return client
+
+
+def end(p):
+    """Ends a process started in a session of its own, with everything it started."""
+    if p.poll() is None:
+        try:
+            os.killpg(p.pid, signal.SIGTERM)
+            p.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(p.pid, signal.SIGKILL)
+            p.wait()
+        except ProcessLookupError:
+            pass
+
+
+def main():
+    if MODE not in ("gnome", "bare"):
+        print(f"usage: {sys.argv[0]} PENTOLO gnome|bare", file=sys.stderr)
+        return 2
+    work = tempfile.mkdtemp(prefix=f"pentolo-{MODE}-")
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    exe = os.path.join(work, "pentolo")
+    shutil.copy(EXE, exe)
+    topten = os.path.join(work, "pentT10")
+    servers, procs = [], []
+
+    def start(env):
+        p = subprocess.Popen([exe], env=env, cwd=work, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True)
+        procs.append(p)
+        return p
+
+    def without_window(env, what, expected):
+        """A start that must end at once with one line on standard error."""
+        p = subprocess.run([exe], env=env, cwd=work, capture_output=True, text=True, timeout=20)
+        lines = p.stderr.splitlines()
+        check(f"{what}: the program says so in one line and ends",
+              p.returncode != 0 and len(lines) == 1 and expected in lines[0],
+              f"exit code {p.returncode}, standard error {p.stderr!r}")
+
+    try:
+        outer_name = start_xvfb(work, servers)
+        base = {k: v for k, v in os.environ.items()
+                if not k.startswith(("QT_", "WAYLAND_", "XDG_")) and k not in ("DISPLAY", "XAUTHORITY")}
+        base["XDG_RUNTIME_DIR"] = runtime
+        outer = Display(dict(base, DISPLAY=outer_name))
+        if MODE == "gnome":
+            client = start_mutter(work, runtime, outer_name, servers)
+            # What a player's session may hold, and what would take Qt to Wayland by itself.
+            client["QT_QPA_PLATFORM"] = "wayland"
+            without_window({k: v for k, v in client.items() if k != "DISPLAY"}, "only Wayland",
+                           "Wayland")
+        else:
+            client = dict(base, DISPLAY=outer_name)
+            without_window(base, "no display", "no display")
+            without_window(dict(base, DISPLAY=":999"), "an X display that does not answer",
+                           ":999")
+        inner = Display(client)
+        # Where the inner display lies on the outer one, for the mouse.
+        ox, oy = 0, 0
+        if MODE == "gnome":
+            nested = outer.run("xdotool", "search", "--onlyvisible", "--name", "^mutter$").split()
+            if nested:
+                ox, oy = outer.geometry(nested[0])[:2]
+
+        first = start(client)
+        win = holds(lambda: inner.run("xdotool", "search", "--onlyvisible", "--pid",
+                                      str(first.pid)).split(), timeout=10)
+        check("the window is on X", bool(win),
+              "" if win or first.poll() is None else f"ended: {first.stderr.read()!r}")
+        if not win:
+            return 1
+        win = win[0]
+        sw, sh = inner.size()
+        x, y, w, h = inner.geometry(win)
+        check("the window is 570 x 470", (w, h) == (570, 470), f"{w}x{h}")
+        check("centred on the screen", (x, y) == ((sw - w) // 2, (sh - h) // 2),
+              f"at {x},{y} on {sw}x{sh}")
+        check("WM_NAME names the program", holds(lambda: inner.wm_name(win) == "Pentolo"),
+              repr(inner.wm_name(win)))
+        check("the window is shaped", "Window shape extents" in inner.run("xwininfo", "-shape",
+                                                                          "-id", win))
+        # What the player sees: each corner shows what lies beside the window in its row
+        # (the compositor's background may shade from top to bottom).
+        time.sleep(0.5)
+        left, corner = outer.pixel(ox + x - 1, oy + y), outer.pixel(ox + x, oy + y)
+        right = outer.pixel(ox + x + w, oy + y + h - 1)
+        far_corner = outer.pixel(ox + x + w - 1, oy + y + h - 1)
+        edge = outer.pixel(ox + x + 285, oy + y + 1)
+        check("its corners show what lies behind",
+              alike(corner, left) and alike(far_corner, right)
+              and not alike(edge, outer.pixel(ox + x - 1, oy + y + 1)),
+              f"top left {corner} beside {left}, bottom right {far_corner} beside {right}, "
+              f"top edge {edge}")
+
+        outer.drag(ox + x + 300, oy + y + 20, 40, 30)
+        moved = holds(lambda: inner.geometry(win)[:2] == (x + 40, y + 30))
+        check("a drag on the background moves the window", moved,
+              f"from {x},{y} to {inner.geometry(win)[:2]}")
+        x, y = inner.geometry(win)[:2]
+
+        # Boss: minimised and disguised where a window manager iconifies; hidden where none
+        # runs. Either way the window must stay so, and the program must go on.
+        outer.click(ox + x + 431 + 49, oy + y + 168 + 32)
+        if MODE == "gnome":
+            gone = holds(lambda: inner.wm_state(win) == "Iconic")
+            check("Boss minimises the window", gone, f"WM_STATE {inner.wm_state(win)}")
+            check("it stays minimised",
+                  stays(lambda: inner.wm_state(win) == "Iconic", 1.5),
+                  f"WM_STATE {inner.wm_state(win)}, mapped: {inner.mapped(win)}")
+        else:
+            gone = holds(lambda: not inner.mapped(win))
+            check("Boss hides the window", gone)
+            check("it stays hidden", stays(lambda: not inner.mapped(win), 1.5))
+        check("Boss disguises it", inner.wm_name(win) == "Calculator", repr(inner.wm_name(win)))
+        check("the program goes on", first.poll() is None)
+
+        second = start(client)
+        try:
+            code = second.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            code = "none: it is still running"
+        check("a second start ends", code == 0, f"exit code {code}")
+        back = holds(lambda: inner.mapped(win) and inner.wm_state(win) in (None, "Normal"))
+        check("a second start brings the window back", back,
+              f"WM_STATE {inner.wm_state(win)}, mapped: {inner.mapped(win)}")
+        check("undisguised", holds(lambda: inner.wm_name(win) == "Pentolo"),
+              repr(inner.wm_name(win)))
+        check("where it was", inner.geometry(win)[:2] == (x, y),
+              f"at {inner.geometry(win)[:2]}, was at {x},{y}")
+
+        time.sleep(0.3)
+        outer.click(ox + x + 431 + 49, oy + y + 128 + 16)
+        try:
+            code = first.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            code = "none: it is still running"
+        check("Quit ends the program", code == 0, f"exit code {code}")
+        check("Quit saves the list", os.path.exists(topten) and os.path.getsize(topten) == 640)
+    except Exception as e:  # a step that could not run is a failure too
+        check(f"{MODE} session: {e}", False)
+    finally:
+        for p in procs:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+        for p in reversed(servers):
+            end(p)
+        shutil.rmtree(work, ignore_errors=True)
+
+    print(f"{MODE} session: {len(passes)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
