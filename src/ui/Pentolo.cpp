@@ -1,7 +1,9 @@
-// Start-up: the application's title, the six windows in their order, then
-// the message loop. The program reads no command line: not even Qt is
+// Start-up: the application's title, the six windows in their order (the
+// five side windows after the main window's first paint), then the message
+// loop. The program reads no command line: not even Qt is
 // handed the arguments.
 #include "components/PBJustOne.h"
+#include "platform/System.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
 
@@ -13,10 +15,10 @@ int main() {
     int count = 1;
     QApplication::setApplicationName("Pentolo");
     QApplication app(count, args);
-    TWindows windows;
+    TWindows windows(TSystem::Real(), TWindows::TSideWindowsAt::AfterFirstPaint);
 
     // A second instance has handed over to the first one and ends as soon
-    // as the loop starts, without showing anything.
+    // as the loop starts, without showing anything or making the side windows.
     if (!windows.Main->PBJustOne1->IsSecondInstance()) windows.Main->show();
     return app.exec();
 }
