@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the program's performance figures against a bare Qt window.
+"""Prints the program's performance figures against two floors: a bare Qt window and the same window showing one line of text.
 
 Builds the Release preset, starts its own X server (Xvfb -noreset) with
 openbox, and measures, as medians over several runs with the floor measured in
@@ -9,6 +9,8 @@ the same run:
     they show what the settled window shows), and the CPU time the program had
     used by then (less disturbed by other load on the machine than wall time);
   - peak memory (VmHWM) a second after the first paint;
+  - a second start while the program runs: from launch until it has handed
+    over to the running instance and ended;
   - wake-ups (context switches of all threads) over an idle minute, the
     program with a game in progress (Start and Roll clicked);
   - the in-process cost of a throw and of a game (bench_game, offscreen).
@@ -30,7 +32,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "release"
-XSERVER = ROOT / "tests" / "x11" / "xserver.sh"
+XSERVER = ROOT / "tests" / "support" / "x11" / "xserver.sh"
 
 # Window-relative points that both windows paint: the four corners inside the
 # main window's rounded shape and the middle of the top edge.
@@ -55,7 +57,7 @@ def build():
     if not (BUILD / "build.ninja").exists():
         run(["cmake", "--preset", "release"], cwd=ROOT, stdout=subprocess.DEVNULL)
     run(["cmake", "--build", "--preset", "release", "--target",
-         "pentolo", "bare_window", "bench_game", "xstart_probe"], cwd=ROOT)
+         "pentolo", "bare_window", "text_window", "bench_game", "xstart_probe"], cwd=ROOT)
 
 
 class Launch:
@@ -145,6 +147,21 @@ def click(env, origin, point):
     xdotool(env, "click", "1")
 
 
+def second_start(exe, env, first):
+    """Milliseconds from launching a second instance beside the first to its end."""
+    began = time.perf_counter()
+    second = subprocess.run([str(exe)], env=dict(env, XDG_RUNTIME_DIR=first.runtime),
+                            timeout=30)
+    took = (time.perf_counter() - began) * 1000
+    if second.returncode != 0:
+        raise RuntimeError(f"a second start ended with {second.returncode}")
+    try:
+        os.kill(first.pid, 0)
+    except ProcessLookupError:
+        raise RuntimeError("the running instance ended when a second one started")
+    return took
+
+
 def median(values):
     return statistics.median(values)
 
@@ -173,7 +190,8 @@ def main():
         bin_dir.mkdir()
         programs = {}
         for name, exe in (("pentolo", BUILD / "pentolo"),
-                          ("bare_window", BUILD / "bench" / "bare_window")):
+                          ("bare_window", BUILD / "bench" / "bare_window"),
+                          ("text_window", BUILD / "bench" / "text_window")):
             programs[name] = bin_dir / name
             shutil.copy2(exe, programs[name])
 
@@ -193,12 +211,13 @@ def main():
                 raise RuntimeError(f"{name} paints {UNPAINTED} at one of {POINTS}: "
                                    "its first paint could not be told from none")
 
-        keys = ("mapped", "painted", "cpu", "hwm", "rss", "wakeups", "threads", "threads_after")
+        keys = ("mapped", "painted", "cpu", "hwm", "rss", "second", "wakeups", "threads",
+                "threads_after")
         figures = {name: {key: [] for key in keys} for name in programs}
         order = list(programs)
         for i in range(args.runs):
-            # Alternate who goes first, so that neither always follows the other.
-            for name in order if i % 2 == 0 else reversed(order):
+            # Rotate who goes first, so that none always follows another.
+            for name in order[i % len(order):] + order[:i % len(order)]:
                 launch = Launch(programs[name], env, tmp, expect[name])
                 time.sleep(SETTLE_S)
                 f = figures[name]
@@ -207,12 +226,14 @@ def main():
                 f["cpu"].append(float(launch.field("cpu_ms")))
                 f["hwm"].append(status_kb(launch.pid, "VmHWM") / 1024)
                 f["rss"].append(status_kb(launch.pid, "VmRSS") / 1024)
+                if name == "pentolo":
+                    f["second"].append(second_start(programs[name], env, launch))
                 launch.end()
             print(f"\rstart-up runs: {i + 1}/{args.runs}", end="", file=sys.stderr, flush=True)
         print(file=sys.stderr)
 
         for i in range(args.idle_runs):
-            for name in order:
+            for name in ("pentolo", "bare_window"):  # text adds no timer
                 launch = Launch(programs[name], env, tmp, expect[name])
                 if name == "pentolo":
                     click(env, launch.origin, START_BUTTON)
@@ -246,29 +267,41 @@ def main():
     game = {b["run_name"]: b for b in json.loads(out)["benchmarks"]
             if b.get("aggregate_name") == "median"}
 
-    p, b = figures["pentolo"], figures["bare_window"]
+    p, b, t = figures["pentolo"], figures["bare_window"], figures["text_window"]
     cpu = next((line.split(":", 1)[1].strip() for line in
                 Path("/proc/cpuinfo").read_text().splitlines() if line.startswith("model name")),
                platform.processor())
     print(f"\nPentolo, Release build; {os.cpu_count()} cores ({cpu}); Xvfb -noreset + openbox")
     print(f"medians of {args.runs} start-ups, {args.idle_runs} idle periods of "
-          f"{args.idle_seconds:g} s; the floor is bare_window, measured in the same run\n")
-    rows = [  # label, key, goal, format, whether a ratio means something
+          f"{args.idle_seconds:g} s; the floors, measured in the same run: bare_window "
+          "(no text) and text_window (one line in Liberation Sans)\n")
+    rows = [  # label, key, goal against the text floor, format, whether a ratio means something
         ("start-up to mapped (ms)", "mapped", "", "{:.1f}", True),
-        ("start-up to painted (ms)", "painted", "<= 1.15", "{:.1f}", True),
-        ("CPU time to painted (ms)", "cpu", "", "{:.1f}", True),
-        ("peak RSS after start (MB)", "hwm", "<= 1.15", "{:.1f}", True),
+        ("start-up to painted (ms)", "painted", "<= 1.10", "{:.1f}", True),
+        ("CPU time to painted (ms)", "cpu", "<= 1.10", "{:.1f}", True),
+        ("peak RSS after start (MB)", "hwm", "<= 1.05", "{:.1f}", True),
         ("RSS after start (MB)", "rss", "", "{:.1f}", True),
         ("wake-ups per idle minute", "wakeups", "30-s clock", "{:.0f}", False),
         ("threads, idle period start", "threads", "", "{:.0f}", False),
         ("threads, idle period end", "threads_after", "", "{:.0f}", False),
     ]
-    print(f"{'':28}{'pentolo':>10}{'bare':>10}{'ratio':>8}  {'goal':10} pentolo range")
+    print(f"{'':28}{'pentolo':>9}{'text':>8}{'bare':>8}{'/text':>7}{'/bare':>7}"
+          f"{'text/bare':>10}  {'goal /text':11} pentolo range")
     for label, key, goal, fmt, has_ratio in rows:
-        pm, bm = median(p[key]), median(b[key])
-        ratio = f"{pm / bm:.2f}" if has_ratio and bm else "-"
-        print(f"{label:28}{fmt.format(pm):>10}{fmt.format(bm):>10}{ratio:>8}  {goal:10} "
+        pm, tm, bm = (median(f[key]) if f[key] else None for f in (p, t, b))
+
+        def ratio(x, y):
+            return f"{x / y:.2f}" if has_ratio and x is not None and y else "-"
+
+        def show(x):
+            return "-" if x is None else fmt.format(x)
+
+        print(f"{label:28}{show(pm):>9}{show(tm):>8}{show(bm):>8}"
+              f"{ratio(pm, tm):>7}{ratio(pm, bm):>7}{ratio(tm, bm):>10}  {goal:11} "
               f"{spread(p[key])}")
+    sm, tmapped = median(p["second"]), median(t["mapped"])
+    print(f"\na second start, launch to its end (ms): {sm:.1f} (range {spread(p['second'])}); "
+          f"text floor's launch to mapped {tmapped:.1f}: ratio {sm / tmapped:.2f}, goal <= 1.00")
     print(f"\nin process, offscreen (medians of {args.bench_repetitions} repetitions):")
     for name, label in (("BM_Throw", "one throw: Roll click to sheet drawn"),
                         ("BM_ThrowPainted", "one throw, repaint delivered"),

@@ -448,6 +448,9 @@ void TfrmMain::DrawCell(int32_t Cell, const QString& Text, const QColor& Colour)
     canvas.Pen.Color = Qt::white;
     canvas.Brush.Color = Qt::white;
     canvas.Rectangle(box.X, box.Y, box.X + box.W, box.Y + box.H);
+    // A blank cell has nothing to measure: the sheet of a new board then
+    // loads no script font before it shows a score.
+    if (Text.isEmpty()) return;
     canvas.Font = PaintBox1->font();
     const int x = box.X + box.W - canvas.TextWidth(Text) - 4;
     const int y = box.Y + (box.H - canvas.TextHeight(Text)) / 2 + 2;

@@ -1,8 +1,10 @@
-// Start-up: the application's title, the six windows in their order, then
-// the message loop. The program reads no command line: Qt is handed only the
-// platform the program chose.
+// Start-up: the application's title, the six windows in their order (the
+// five side windows after the main window's first paint), then the message
+// loop. The program reads no command line: Qt is handed only the platform the
+// program chose.
 #include "components/PBJustOne.h"
 #include "platform/Forms.h"
+#include "platform/System.h"
 #include "platform/X11.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
@@ -43,10 +45,10 @@ int main() {
     QGuiApplication::setDesktopFileName("com.example.Pentolo");
     QApplication app(count, args);
     KeepOldWindowNames();
-    TWindows windows;
+    TWindows windows(TSystem::Real(), TWindows::TSideWindowsAt::AfterFirstPaint);
 
     // A second instance has handed over to the first one and ends as soon
-    // as the loop starts, without showing anything.
+    // as the loop starts, without showing anything or making the side windows.
     if (!windows.Main->PBJustOne1->IsSecondInstance()) windows.Main->show();
     return app.exec();
 }

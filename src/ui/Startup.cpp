@@ -9,18 +9,68 @@
 #include "ui/Score.h"
 #include "ui/Unit1.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// Makes the side windows once the main window has painted for the first
+// time (on the next turn of the loop, after the picture has gone to the
+// screen), or at once when an input event reaches any object first, so
+// that no handler ever runs without them.
+class TSideWindowsTrigger : public QObject {
+public:
+    TSideWindowsTrigger(TWindows& Windows, QWidget* Main) : FWindows(Windows), FMain(Main) {
+        FMain->installEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->isInputEvent()) {
+            FWindows.MakeSideWindows(); // deletes this trigger
+            return false;
+        }
+        if (watched == FMain && event->type() == QEvent::Paint && !FPainted) {
+            FPainted = true;
+            QTimer::singleShot(0, this, [this] { FWindows.MakeSideWindows(); });
+        }
+        return false;
+    }
+
+private:
+    TWindows& FWindows;
+    QWidget* FMain;
+    bool FPainted = false;
+};
+
+} // namespace
 
 TWindows::TWindows() : TWindows(TSystem::Real()) {}
 
-TWindows::TWindows(const TSystem& System) {
+TWindows::TWindows(const TSystem& System, TSideWindowsAt When) : FSystem(System) {
     // The program ends when the main window closes, never because the last
     // shown window did: with the main window hidden by Boss, closing the help
     // page would otherwise end the game.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     Main = std::make_unique<TfrmMain>(System);
-    About = std::make_unique<TfrmAbout>(Main.get(), System);
+    if (When == TSideWindowsAt::Once)
+        MakeSideWindows();
+    else
+        FTrigger = std::make_unique<TSideWindowsTrigger>(*this, Main.get());
+}
+
+void TWindows::MakeSideWindows() {
+    if (About) return;
+    // Called from the trigger's own filter or timer: it goes when control
+    // is back in the loop.
+    if (FTrigger) {
+        Main->removeEventFilter(FTrigger.get());
+        qApp->removeEventFilter(FTrigger.get());
+        FTrigger.release()->deleteLater();
+    }
+    About = std::make_unique<TfrmAbout>(Main.get(), FSystem);
     EnterTop = std::make_unique<TfrmEnterTop>(Main.get());
     Top10 = std::make_unique<TfrmTop10>(Main.get());
     Score = std::make_unique<TScoreFrm>(Main.get());
@@ -29,6 +79,7 @@ TWindows::TWindows(const TSystem& System) {
 }
 
 TWindows::~TWindows() {
+    FTrigger.reset();
     Form1.reset();
     Score.reset();
     Top10.reset();

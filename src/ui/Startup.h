@@ -4,6 +4,7 @@
 // window, which opens them, and belong to it for the window manager.
 #include <memory>
 
+class QObject;
 class TForm1;
 class TScoreFrm;
 class TSystem;
@@ -14,14 +15,25 @@ class TfrmTop10;
 
 class TWindows {
 public:
+    enum class TSideWindowsAt {
+        Once,           // with the main window
+        AfterFirstPaint // after the main window's first paint, or before the first input event
+    };
+
     // Installs the fonts, then makes the main window, the About box, the two
     // top-ten dialogs, the scoring help and the empty window, all reading the
     // given system. The application object must exist, named "Pentolo".
-    explicit TWindows(const TSystem& System);
+    // Start-up shows the main window sooner by making the five others after
+    // its first paint; they are still made before any input is handled, and
+    // not at all by a start that never shows its main window.
+    explicit TWindows(const TSystem& System, TSideWindowsAt When = TSideWindowsAt::Once);
     TWindows();
     ~TWindows();
     TWindows(const TWindows&) = delete;
     TWindows& operator=(const TWindows&) = delete;
+
+    // Makes the five side windows unless they exist.
+    void MakeSideWindows();
 
     std::unique_ptr<TfrmMain> Main;
     std::unique_ptr<TfrmAbout> About;
@@ -29,4 +41,8 @@ public:
     std::unique_ptr<TfrmTop10> Top10;
     std::unique_ptr<TScoreFrm> Score;
     std::unique_ptr<TForm1> Form1;
+
+private:
+    const TSystem& FSystem;
+    std::unique_ptr<QObject> FTrigger; // watches for the moment to make them
 };
