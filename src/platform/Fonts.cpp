@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include "platform/Pictures.h"
+
 #include <QFontDatabase>
 
 namespace {
@@ -10,6 +12,15 @@ struct TSubstitute {
     const char* File;       // a file to register first, or nullptr
     bool Slanted;           // already slanted: no synthetic italic on top
 };
+
+// The System look-alike holds bitmaps of 16 and 18 pixels only: on a screen
+// denser than one device pixel to a window pixel its glyphs would stay at
+// their 1x size. There the bold scalable Tahoma of fonts-wine, at the same
+// pixel size, stands in for it: about as wide, as high (ascent + descent)
+// and as heavy.
+const char* const ScalableSystem = "Tahoma";
+const char* const ScalableSystemFile = "/usr/share/wine/fonts/tahomabd.ttf";
+bool UseScalableSystem = false;
 
 // fonts-wine ships a look-alike of the old System face (its other faces are
 // bitmaps of a few sizes, without bold); the decorative families have free
@@ -31,10 +42,20 @@ const TSubstitute* Find(const QString& family) {
     return nullptr;
 }
 
+bool IsSystem(const TSubstitute* s) {
+    return s && qstrcmp(s->Family, "System") == 0;
+}
+
 } // namespace
 
 void InstallFontSubstitutes() {
+    UseScalableSystem = ScreenPixelRatio() > 1.0 &&
+                        QFontDatabase::addApplicationFont(QLatin1String(ScalableSystemFile)) >= 0;
     for (const auto& s : Substitutes) {
+        if (UseScalableSystem && IsSystem(&s)) {
+            QFont::insertSubstitution(QLatin1String(s.Family), QLatin1String(ScalableSystem));
+            continue;
+        }
         if (s.File) QFontDatabase::addApplicationFont(QString::fromLatin1(s.File));
         if (QLatin1String(s.Family) != QLatin1String(s.Substitute))
             QFont::insertSubstitution(QString::fromLatin1(s.Family),
@@ -44,6 +65,7 @@ void InstallFontSubstitutes() {
 
 QString SubstituteFamily(const QString& family) {
     const TSubstitute* s = Find(family);
+    if (UseScalableSystem && IsSystem(s)) return QString::fromLatin1(ScalableSystem);
     return s ? QString::fromLatin1(s->Substitute) : family;
 }
 
@@ -51,7 +73,8 @@ QFont VclFont(const QString& family, int pixelHeight, bool bold, bool italic) {
     const TSubstitute* s = Find(family);
     QFont f(SubstituteFamily(family));
     f.setPixelSize(pixelHeight);
-    f.setBold(bold);
+    // The bitmap face is bold in every style; its stand-in is made so.
+    f.setBold(bold || (UseScalableSystem && IsSystem(s)));
     f.setItalic(italic && !(s && s->Slanted));
     f.setKerning(false);
     return f;
