@@ -15,11 +15,14 @@ struct TSubstitute {
 
 // The System look-alike holds bitmaps of 16 and 18 pixels only: on a screen
 // denser than one device pixel to a window pixel its glyphs would stay at
-// their 1x size. There the bold scalable Tahoma of fonts-wine, at the same
-// pixel size, stands in for it: about as wide, as high (ascent + descent)
-// and as heavy.
+// their 1x size. There the scalable Tahoma Bold of fonts-wine stands in for
+// it. Whatever size is asked, the bitmap face draws its 16-pixel strike,
+// capitals 11 pixels high; the stand-in is given the size whose capitals are
+// as high, narrowed to the bitmap face's widths so that captions still fit.
 const char* const ScalableSystem = "Tahoma";
 const char* const ScalableSystemFile = "/usr/share/wine/fonts/tahomabd.ttf";
+constexpr int ScalableSystemPixels = 15;
+constexpr int ScalableSystemStretch = 85; // per cent of the face's own width
 bool UseScalableSystem = false;
 
 // fonts-wine ships a look-alike of the old System face (its other faces are
@@ -72,7 +75,8 @@ QString SubstituteFamily(const QString& family) {
 QFont VclFont(const QString& family, int pixelHeight, bool bold, bool italic) {
     const TSubstitute* s = Find(family);
     QFont f(SubstituteFamily(family));
-    f.setPixelSize(pixelHeight);
+    f.setPixelSize(UseScalableSystem && IsSystem(s) ? ScalableSystemPixels : pixelHeight);
+    if (UseScalableSystem && IsSystem(s)) f.setStretch(ScalableSystemStretch);
     // The bitmap face is bold in every style; its stand-in is made so.
     f.setBold(bold || (UseScalableSystem && IsSystem(s)));
     f.setItalic(italic && !(s && s->Slanted));

@@ -39,9 +39,10 @@ class Shot:
     """A window's pixels, read as PPM."""
 
     def __init__(self, win):
-        data = run("import", "-window", win, "ppm:-")
+        data = run("import", "-window", win, "-depth", "8", "ppm:-")
         m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
         self.w, self.h = int(m.group(1)), int(m.group(2))
+        assert m.group(3) == b"255", "8-bit samples expected"
         self.px = data[m.end():]
 
     def at(self, x, y):

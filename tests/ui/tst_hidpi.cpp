@@ -2,6 +2,7 @@
 // sizes stay in window pixels, while lines, pips, text and pictures are drawn
 // at the device's own pixels.
 #include "platform/Canvas.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
 #include "platform/Pictures.h"
@@ -118,6 +119,10 @@ private slots:
     }
 
     void systemFontScales() {
+        TfrmMain M(System);
+        const QFontInfo caption(M.btnNewGame->font());
+        QCOMPARE(caption.family(), QString("Tahoma"));
+        QVERIFY(caption.bold());
         const QFont f = VclFont("System", 13);
         QCOMPARE(QFontInfo(f).family(), QString("Tahoma"));
         QVERIFY(QFontInfo(f).bold());
