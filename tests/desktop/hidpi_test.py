@@ -106,11 +106,19 @@ def main():
         check("at 2x its glyphs are twice as tall", h1 and abs(h2 - 2 * h1) <= 2,
               f"{h1} rows at 1x, {h2} at 2x")
 
-        # The Start picture: 20 x 20 at (435, 55), 40 x 40 device pixels at 2x.
+        # The Start picture: 20 x 20 at (435, 55), 40 x 40 device pixels at 2x. Its
+        # face's inside (window pixels 4..15 of it) is opaque: there a 1x picture
+        # doubled shows in 2 x 2 blocks, whereas around it the button's shading does not.
         shot = shots[2]
         doubled = all(len({shot.at(870 + x + dx, 110 + y + dy) for dx in (0, 1) for dy in (0, 1)}) == 1
-                      for y in range(0, 40, 2) for x in range(0, 40, 2))
+                      for y in range(8, 32, 2) for x in range(8, 32, 2))
         check("the Start picture at 2x is not a 1x picture with its pixels doubled", not doubled)
+        # Nor a 1x picture smoothed up: the picture at 2x is drawn in the same 16
+        # colours, so every colour it shows is one that the 1x button shows too.
+        ones = {shots[1].at(435 + x, 55 + y) for y in range(20) for x in range(20)}
+        blends = {shot.at(870 + x, 110 + y) for y in range(40) for x in range(40)} - ones
+        check("the Start picture at 2x has no colours blended from 1x pixels", not blends,
+              f"{len(blends)} colours not in the 1x picture")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     if failures:

@@ -88,6 +88,7 @@ private slots:
         canvas.FontColor = Qt::black;
         canvas.Brush.Color = Qt::white;
         canvas.TextOut(10, 5, "35");
+        QCOMPARE(M.PaintBox1->Surface().devicePixelRatio(), 2.0);
         const QImage cell = M.PaintBox1->Surface().copy(20, 10, 80, 60);
         QVERIFY(!InkBox(cell, Qt::black).isEmpty());
         QVERIFY2(!PixelDoubled(cell), "the digits are 1x glyphs with their pixels doubled");
