@@ -43,24 +43,38 @@ PALETTE = {
 
 
 class Pic:
-    """A small picture as a grid of palette letters."""
+    """A small picture as a grid of palette letters.
 
-    def __init__(self, w, h, bg):
-        self.w, self.h = w, h
-        self.px = [[bg] * w for _ in range(h)]
+    Places and sizes are given in design pixels; `scale` device pixels make
+    one design pixel. Boxes cover whole blocks, shapes are decided for each
+    device pixel (so curves and diagonals are drawn at the finer grid) with
+    outlines one design pixel thick, and pasted art is enlarged by the Scale2x
+    rule, which rounds its diagonals instead of repeating its pixels."""
+
+    def __init__(self, w, h, bg, scale=1):
+        assert scale in (1, 2)
+        self.w, self.h, self.s = w, h, scale
+        self.px = [[bg] * (w * scale) for _ in range(h * scale)]
 
     @staticmethod
-    def from_art(rows, bg="."):
-        p = Pic(len(rows[0]), len(rows), bg)
+    def from_art(rows, bg=".", scale=1):
+        p = Pic(len(rows[0]), len(rows), bg, scale)
         p.art(rows)
         return p
 
-    def put(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
+    def dev(self, x, y, c):
+        if 0 <= x < self.w * self.s and 0 <= y < self.h * self.s:
             self.px[y][x] = c
 
-    def get(self, x, y):
-        return self.px[y][x]
+    def put(self, x, y, c):
+        for j in range(self.s):
+            for i in range(self.s):
+                self.dev(x * self.s + i, y * self.s + j, c)
+
+    def centre(self, X, Y):
+        """The design coordinates of device pixel (X, Y): whole numbers at
+        scale 1, a quarter pixel either side of them at scale 2."""
+        return (X + 0.5) / self.s - 0.5, (Y + 0.5) / self.s - 0.5
 
     def fill(self, x0, y0, x1, y1, c):
         for y in range(y0, y1 + 1):
@@ -69,22 +83,46 @@ class Pic:
 
     def art(self, rows, x=0, y=0, skip="_"):
         """Pastes ASCII art; `skip` letters leave the picture as it is."""
+        if self.s == 1:
+            for dy, row in enumerate(rows):
+                for dx, c in enumerate(row):
+                    if c != skip:
+                        self.put(x + dx, y + dy, c)
+            return
+        at = lambda i, j: rows[j][i] if 0 <= j < len(rows) and 0 <= i < len(rows[j]) else skip
         for dy, row in enumerate(rows):
-            for dx, c in enumerate(row):
-                if c != skip:
-                    self.put(x + dx, y + dy, c)
+            for dx, p in enumerate(row):
+                a, b, c, d = at(dx, dy - 1), at(dx + 1, dy), at(dx - 1, dy), at(dx, dy + 1)
+                quads = (a if c == a and c != d and a != b else p,
+                         b if a == b and a != c and b != d else p,
+                         c if d == c and d != b and c != a else p,
+                         d if b == d and b != a and d != c else p)
+                for q, colour in enumerate(quads):
+                    if colour != skip:
+                        self.dev(2 * (x + dx) + q % 2, 2 * (y + dy) + q // 2, colour)
 
     def shape(self, inside, body, edge):
         """Fills the pixels for which inside(x, y) holds, outlining them."""
-        cells = {(x, y) for y in range(self.h) for x in range(self.w) if inside(x, y)}
-        for x, y in cells:
-            rim = any((x + dx, y + dy) not in cells for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-            self.put(x, y, edge if rim else body)
+        s = self.s
+        cells = {(X, Y) for Y in range(self.h * s) for X in range(self.w * s) if inside(*self.centre(X, Y))}
+        for X, Y in cells:
+            rim = any((X + dx * k, Y + dy * k) not in cells
+                      for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)) for k in range(1, s + 1))
+            self.dev(X, Y, edge if rim else body)
+
+    def recolour(self, old, colour_at):
+        """Gives each pixel of colour `old` the colour that colour_at(x, y)
+        names for its design coordinates."""
+        for Y, row in enumerate(self.px):
+            for X, c in enumerate(row):
+                if c == old:
+                    row[X] = colour_at(*self.centre(X, Y))
 
     def xpm(self, name):
         used = sorted({c for row in self.px for c in row}, key=lambda c: " .kmGnptgsrLybfcw".index(c))
         assert len(used) <= 17 and set(used) <= set(PALETTE), (name, used)
-        lines = ["/* XPM */", "static char *%s[] = {" % name, '"%d %d %d 1",' % (self.w, self.h, len(used))]
+        lines = ["/* XPM */", "static char *%s[] = {" % name,
+                 '"%d %d %d 1",' % (self.w * self.s, self.h * self.s, len(used))]
         for c in used:
             rgb = PALETTE[c]
             lines.append('"%s c %s",' % (c, "None" if rgb is None else "#%02X%02X%02X" % rgb))
@@ -127,10 +165,10 @@ def die(pic, x, y, size, value, face="w", pip="k", edge="k"):
         pic.fill(x + offs[gx], y + offs[gy], x + offs[gx] + ps - 1, y + offs[gy] + ps - 1, pip)
 
 
-def button_die(value):
+def button_die(value, scale=1):
     """The big die of the upper-section buttons: an olive ring, a black border,
     a white face and black pips, with a soft grey shadow to the lower right."""
-    p = Pic(20, 20, ".")
+    p = Pic(20, 20, ".", scale)
     p.fill(2, 2, 18, 18, "g")  # shadow; the die covers most of it
     for x, y in ((18, 2), (2, 18), (18, 18)):
         p.put(x, y, ".")
@@ -138,45 +176,45 @@ def button_die(value):
     return p
 
 
-def category_pictures():
+def category_pictures(scale=1):
     """The seven lower-section buttons: what each category asks of the dice."""
     pics = {}
 
-    p = Pic(20, 20, ".")  # Tris: three equal dice
+    p = Pic(20, 20, ".", scale)  # Tris: three equal dice
     die(p, 5, 1, 9, 3)
     die(p, 1, 10, 9, 3)
     die(p, 10, 10, 9, 3)
     pics["cat7"] = p
 
-    p = Pic(20, 20, ".")  # Poker: four equal dice
+    p = Pic(20, 20, ".", scale)  # Poker: four equal dice
     for x, y in ((1, 1), (10, 1), (1, 10), (10, 10)):
         die(p, x, y, 9, 4)
     pics["cat8"] = p
 
-    p = Pic(20, 20, ".")  # Full: three of one face over two of another
+    p = Pic(20, 20, ".", scale)  # Full: three of one face over two of another
     for x in (0, 6, 12):
         die(p, x + 1, 2, 7, 4)
     for x in (4, 10):
         die(p, x, 11, 7, 2, face="r", pip="w")
     pics["cat9"] = p
 
-    p = Pic(20, 20, ".")  # small straight: 1-2-3-4, each die over the last
+    p = Pic(20, 20, ".", scale)  # small straight: 1-2-3-4, each die over the last
     for i in range(4):
         die(p, 1 + 4 * i, 1 + 4 * i, 7, i + 1)
     pics["cat10"] = p
 
-    p = Pic(20, 20, ".")  # straight: 1-2-3-4-5 fanned out in an arch
+    p = Pic(20, 20, ".", scale)  # straight: 1-2-3-4-5 fanned out in an arch
     for i, (x, y) in enumerate(((0, 12), (3, 6), (6, 1), (10, 6), (13, 12))):
         die(p, x, y, 7, i + 1)
     pics["cat11"] = p
 
-    p = Pic(20, 20, ".")  # Pentolo: five equal dice, four around one
+    p = Pic(20, 20, ".", scale)  # Pentolo: five equal dice, four around one
     for x, y in ((0, 0), (13, 0), (0, 13), (13, 13)):
         die(p, x, y, 7, 5)
     die(p, 5, 5, 9, 5, face="r", pip="w")
     pics["cat12"] = p
 
-    pics["cat13"] = button_die(0)  # Chance: any dice at all
+    pics["cat13"] = button_die(0, scale)  # Chance: any dice at all
     return pics
 
 
@@ -184,9 +222,9 @@ def disc(cx, cy, r):
     return lambda x, y: (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r
 
 
-def face(mood):
+def face(mood, scale=1):
     """A round yellow face: mood +1 smiles, -1 frowns."""
-    p = Pic(20, 20, ".")
+    p = Pic(20, 20, ".", scale)
     p.shape(disc(10, 10, 9.2), "y", "k")
     p.art(["_w", "w_", "w_"], 4, 5)  # shine
     if mood > 0:
@@ -231,21 +269,22 @@ CROWN = [
 ]
 
 
-def crossed_box():
-    p = Pic(20, 20, ".")
+def crossed_box(scale=1):
+    p = Pic(20, 20, ".", scale)
     p.fill(3, 3, 16, 16, "k")
     p.fill(4, 4, 15, 15, "w")
     p.fill(5, 15, 15, 15, "s")  # a little depth inside the box
     p.fill(15, 5, 15, 15, "s")
-    cross = lambda x, y: 1 <= x <= 18 and 1 <= y <= 18 and (abs(x - y) <= 1 or abs(x + y - 19) <= 1)
+    cross = lambda x, y: (0.5 <= x <= 18.5 and 0.5 <= y <= 18.5
+                          and (abs(x - y) <= 1 or abs(x + y - 19) <= 1))
     p.shape(cross, "r", "r")
     return p
 
 
-def light_bulb():
-    p = Pic(20, 20, ".")
+def light_bulb(scale=1):
+    p = Pic(20, 20, ".", scale)
     glass = disc(10, 7.5, 6.8)
-    neck = lambda x, y: 12 <= y <= 14 and 7 <= x <= 12
+    neck = lambda x, y: 11.5 <= y <= 14.5 and 6.5 <= x <= 12.5
     p.shape(lambda x, y: glass(x, y) or neck(x, y), "y", "k")
     p.art(["_ww", "w__", "w__"], 5, 3)  # shine on the glass
     p.art(["gmmg", "g__g", "g__g", "g__g"], 8, 8)  # filament
@@ -264,22 +303,20 @@ def cube_die(p, x, y, size, depth, front="w", top="s", side="g", edge="k"):
     x1, y1 = x, y + depth  # front face's top left corner
     x2, y2 = x1 + size - 1, y1 + size - 1
 
+    # Each face reaches half a pixel beyond the centres of its outermost pixels.
     def where(px, py):
-        if x1 <= px <= x2 and y1 <= py <= y2:
+        if x1 - 0.5 <= px <= x2 + 0.5 and y1 - 0.5 <= py <= y2 + 0.5:
             return front
         k = y1 - py  # rows above the front face
-        if 1 <= k <= depth and x1 + k <= px <= x2 + k:
+        if 0.5 <= k <= depth + 0.5 and x1 + k - 0.5 <= px <= x2 + k + 0.5:
             return top
         k = px - x2  # columns right of the front face
-        if 1 <= k <= depth and y1 - k <= py <= y2 - k:
+        if 0.5 <= k <= depth + 0.5 and y1 - k - 0.5 <= py <= y2 - k + 0.5:
             return side
         return None
 
     p.shape(lambda px, py: where(px, py) is not None, "?", edge)
-    for py in range(p.h):
-        for px in range(p.w):
-            if p.get(px, py) == "?":
-                p.put(px, py, where(px, py))
+    p.recolour("?", where)
     p.fill(x1, y1, x2, y1, edge)  # the edges between the faces
     p.fill(x2, y1, x2, y2, edge)
     for k in range(depth + 1):
@@ -287,8 +324,8 @@ def cube_die(p, x, y, size, depth, front="w", top="s", side="g", edge="k"):
     return x1 + 1, y1 + 1
 
 
-def roll_die():
-    p = Pic(20, 20, ".")
+def roll_die(scale=1):
+    p = Pic(20, 20, ".", scale)
     fx, fy = cube_die(p, 1, 1, 14, 4)
     for gx, gy in PIPS[5]:
         p.fill(fx + 2 + 3 * gx, fy + 2 + 3 * gy, fx + 3 + 3 * gx, fy + 3 + 3 * gy, "k")
@@ -298,14 +335,14 @@ def roll_die():
     return p
 
 
-def command_pictures():
+def command_pictures(scale=1):
     return {
-        "start": face(+1),
-        "top10": Pic.from_art(CROWN),
-        "quit": crossed_box(),
-        "boss": face(-1),
-        "about": light_bulb(),
-        "roll": roll_die(),
+        "start": face(+1, scale),
+        "top10": Pic.from_art(CROWN, scale=scale),
+        "quit": crossed_box(scale),
+        "boss": face(-1, scale),
+        "about": light_bulb(scale),
+        "roll": roll_die(scale),
     }
 
 
@@ -342,9 +379,9 @@ ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 ICON_ID = "com.example.Pentolo"
 
 
-def program_icon(n=32):
+def program_icon(n=32, scale=1):
     """The icon as n x n pixel art."""
-    p = Pic(n, n, " ")
+    p = Pic(n, n, " ", scale)
     dice, marks = ICON_LAYOUTS[n]
     for x, y, size, depth, front, top, side in dice:
         cube_die(p, x, y, size, depth, front=front, top=top, side=side)
@@ -360,7 +397,7 @@ def write_png(pic, path):
     chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data
                                 + struct.pack(">I", zlib.crc32(kind + data)))
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", pic.w, pic.h, 8, 6, 0, 0, 0))
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", pic.w * pic.s, pic.h * pic.s, 8, 6, 0, 0, 0))
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
@@ -416,11 +453,13 @@ DIGITS = {  # 3 x 5 display digits
 }
 
 
-def calculator():
+def calculator(scale=1):
     """A pocket calculator: silver case, green display, white and coloured keys."""
-    p = Pic(32, 32, " ")
+    p = Pic(32, 32, " ", scale)
     bx0, by0, bx1, by1 = 6, 1, 26, 30
-    inside = lambda x, y: bx0 <= x <= bx1 and by0 <= y <= by1 and (x in (bx0, bx1)) + (y in (by0, by1)) < 2
+    rim = lambda v, lo, hi: abs(v - lo) < 0.5 or abs(v - hi) < 0.5
+    inside = lambda x, y: (bx0 - 0.5 <= x <= bx1 + 0.5 and by0 - 0.5 <= y <= by1 + 0.5
+                           and rim(x, bx0, bx1) + rim(y, by0, by1) < 2)
     p.shape(inside, "s", "k")
     p.fill(bx0 + 1, by0 + 1, bx1 - 2, by0 + 1, "w")  # lit from the upper left
     p.fill(bx0 + 1, by0 + 1, bx0 + 1, by1 - 2, "w")
@@ -484,21 +523,23 @@ def title_font():
     return path
 
 
-def title_masks():
+def title_masks(bg_w, bg_h, scale):
     """Grey masks of the title at the picture's size: the letters, a fattened
     copy for their rim and a blurred, offset copy for their shadow. Drawn at
-    the window's proportions and stretched, so the window shows them upright."""
+    the window's proportions (`scale` pixels to a window pixel) and stretched,
+    so the window shows them upright."""
     font = title_font()
-    text = ["-font", font, "-pointsize", str(TITLE_PX), "-fill", "white", "-gravity", "North"]
-    canvas = ["-size", "%dx%d" % (WIN_W, WIN_H), "xc:black"]
+    text = ["-font", font, "-pointsize", str(TITLE_PX * scale), "-fill", "white", "-gravity", "North"]
+    canvas = ["-size", "%dx%d" % (WIN_W * scale, WIN_H * scale), "xc:black"]
     box = subprocess.run(["convert"] + canvas + text + ["-annotate", "+0+0", TITLE, "-trim", "-format", "%@", "info:"],
                          capture_output=True, text=True, check=True).stdout
     ink_h, ink_y = int(box.split("x")[1].split("+")[0]), int(box.split("+")[2])
-    top = (TITLE_H - ink_h) // 2 - ink_y  # centre the ink in the strip
+    top = (TITLE_H * scale - ink_h) // 2 - ink_y  # centre the ink in the strip
     masks = []
-    for shift, extra in ((0, []), (0, ["-morphology", "Dilate", "Disk:1.5"]), (2, ["-blur", "0x2"])):
+    rim = ["-morphology", "Dilate", "Disk:%g" % (1.5 * scale)]
+    for shift, extra in ((0, []), (0, rim), (2 * scale, ["-blur", "0x%d" % (2 * scale)])):
         cmd = ["convert"] + canvas + text + ["-annotate", "%+d%+d" % (shift, top + shift), TITLE] + extra
-        cmd += ["-resize", "%dx%d!" % (BG_W, BG_H), "-depth", "8", "gray:-"]
+        cmd += ["-resize", "%dx%d!" % (bg_w, bg_h), "-depth", "8", "gray:-"]
         masks.append(subprocess.run(cmd, capture_output=True, check=True).stdout)
     return masks
 
@@ -575,17 +616,21 @@ def ornament(x, y):
 BAYER = [[(v + 0.5) / 16 for v in row] for row in ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))]
 
 
-def background(jpeg_path, tmp):
-    letters, rim, shadow = title_masks()
+def background(jpeg_path, tmp, scale=1):
+    """The picture at 600 x 467, which the window stretches to its size; with
+    scale 2, at twice the window's size, which a screen of twice the density
+    shows as it is."""
+    bg_w, bg_h = (BG_W, BG_H) if scale == 1 else (WIN_W * scale, WIN_H * scale)
+    letters, rim, shadow = title_masks(bg_w, bg_h, scale)
     gold_top, gold_bottom = (255, 240, 170), (236, 170, 40)
     out = bytearray()
-    for py in range(BG_H):
-        y = (py + 0.5) * WIN_H / BG_H
-        for px in range(BG_W):
-            x = (px + 0.5) * WIN_W / BG_W
+    for py in range(bg_h):
+        y = (py + 0.5) * WIN_H / bg_h
+        for px in range(bg_w):
+            x = (px + 0.5) * WIN_W / bg_w
             c = frame_colour(x, y)
             if y < TITLE_H + 4:
-                i = py * BG_W + px
+                i = py * bg_w + px
                 c = mix(c, (240, 196, 80), ornament(x, y))
                 c = mix(c, (0, 0, 10), shadow[i] / 255 * 0.75)
                 c = mix(c, (50, 26, 0), rim[i] / 255)
@@ -594,7 +639,7 @@ def background(jpeg_path, tmp):
             out += bytes(min(255, max(0, int(v + d))) for v in c)
     ppm = os.path.join(tmp, "background.ppm")
     with open(ppm, "wb") as f:
-        f.write(b"P6\n%d %d\n255\n" % (BG_W, BG_H) + out)
+        f.write(b"P6\n%d %d\n255\n" % (bg_w, bg_h) + out)
     subprocess.run(["convert", ppm, "-strip", "-interlace", "none", "-sampling-factor", "1x1",
                     "-quality", "90", jpeg_path], check=True)
 
@@ -602,27 +647,37 @@ def background(jpeg_path, tmp):
 # ---------------------------------------------------------------- main
 
 
+def pictures_at(scale):
+    pictures = {"die%d" % v: button_die(v, scale) for v in range(1, 7)}
+    pictures.update(category_pictures(scale))
+    pictures.update(command_pictures(scale))
+    pictures["icon"] = program_icon(32, scale)
+    pictures["calc32"] = calculator(scale)
+    pictures["calc16"] = Pic.from_art(CALC16, " ", scale)
+    return pictures
+
+
 def main():
-    pictures = {"die%d" % v: button_die(v) for v in range(1, 7)}
-    pictures.update(category_pictures())
-    pictures.update(command_pictures())
-    pictures["icon"] = program_icon()
-    pictures["calc32"] = calculator()
-    pictures["calc16"] = Pic.from_art(CALC16, " ")
+    """Each picture at the window's own pixels and, as name@2x, at twice the
+    density, for screens that show two pixels to one."""
     os.makedirs(ASSETS, exist_ok=True)
-    for name, pic in pictures.items():
-        want = {"icon": 32, "calc32": 32, "calc16": 16}.get(name, 20)
-        assert (pic.w, pic.h) == (want, want), name
-        if want == 20:
-            assert all(c != " " for row in pic.px for c in row), name  # olive, not None, is see-through
-        with open(os.path.join(ASSETS, name + ".xpm"), "w", newline="\n") as f:
-            f.write(pic.xpm(name))
+    count = 0
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        for name, pic in pictures_at(scale).items():
+            want = {"icon": 32, "calc32": 32, "calc16": 16}.get(name, 20)
+            assert (pic.w, pic.h, len(pic.px), len(pic.px[0])) == (want, want, want * scale, want * scale), name
+            if want == 20:
+                assert all(c != " " for row in pic.px for c in row), name  # olive, not None, is see-through
+            with open(os.path.join(ASSETS, name + suffix + ".xpm"), "w", newline="\n") as f:
+                f.write(pic.xpm(name if scale == 1 else "%s_%dx" % (name, scale)))
+            count += 1
     if not shutil.which("convert"):
         sys.exit("make-assets: ImageMagick's convert is needed for the background")
     with tempfile.TemporaryDirectory() as tmp:
         background(os.path.join(ASSETS, "background.jpg"), tmp)
+        background(os.path.join(ASSETS, "background@2x.jpg"), tmp, 2)
     desktop_icons()
-    print("make-assets: wrote %d pictures to %s" % (len(pictures) + 1, ASSETS))
+    print("make-assets: wrote %d pictures to %s" % (count + 2, ASSETS))
 
 
 if __name__ == "__main__":

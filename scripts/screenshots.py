@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Takes screenshots of the game on its own Xvfb + openbox desktop: at start,
+"""Takes screenshots of the game on its own Xvfb + openbox desktop: the start
+screen at 1x, 1.5x and 2x (QT_SCALE_FACTOR), then at 1x: at start,
 mid-game (grey potentials, holds, a hint), at the end of a game with the
 top-ten dialogs, the About box and the scoring help.
 
@@ -22,6 +23,42 @@ def xdo(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True, timeout=20)
 
 
+def find_window(pid):
+    for _ in range(100):
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True)
+        if r.stdout.split():
+            return r.stdout.split()[0]
+        time.sleep(0.05)
+    raise RuntimeError("the game's window did not show")
+
+
+def scaled_start_shots(exe, env, state):
+    """The start screen at each density, each run in a runtime folder of its own."""
+    for scale, name in (("1", "0-start-1x.png"), ("1.5", "0-start-1.5x.png"), ("2", "0-start-2x.png")):
+        runtime = tempfile.mkdtemp(dir=state)
+        game = subprocess.Popen([exe], env=dict(env, QT_SCALE_FACTOR=scale, XDG_RUNTIME_DIR=runtime),
+                                cwd=os.path.dirname(exe))
+        try:
+            win = find_window(game.pid)
+            time.sleep(0.8)
+            subprocess.run(["import", "-window", "root", "-crop", geometry_crop(win), "+repage",
+                            os.path.join(OUT, name)], check=True)
+            print("wrote", os.path.join(OUT, name))
+        finally:
+            game.kill()
+            game.wait()
+
+
+def geometry_crop(win):
+    """The window and a margin of 15 pixels around it, as an ImageMagick crop."""
+    geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", win],
+                         capture_output=True, text=True, check=True).stdout
+    g = dict(line.split("=") for line in geo.split())
+    return "%dx%d+%d+%d" % (int(g["WIDTH"]) + 30, int(g["HEIGHT"]) + 30,
+                            max(0, int(g["X"]) - 15), max(0, int(g["Y"]) - 15))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     state = tempfile.mkdtemp(prefix="pentolo-shots-")
@@ -36,6 +73,9 @@ def main():
     os.environ["DISPLAY"] = display
     exe = os.path.join(work, "pentolo")
     shutil.copy(EXE, exe)
+    env.pop("QT_ENABLE_HIGHDPI_SCALING", None)
+    scaled_start_shots(exe, env, state)
+    env["QT_SCALE_FACTOR"] = "1"
     game = subprocess.Popen([exe], env=env, cwd=work)
     try:
         win = None

@@ -19,6 +19,17 @@ QRect HalfOpenBox(int x1, int y1, int x2, int y2) {
 
 } // namespace
 
+QRect DevicePixels(const QRect& box, qreal ratio) {
+    if (ratio == 1.0) return box;
+    const int left = qRound(box.x() * ratio), top = qRound(box.y() * ratio);
+    return QRect(left, top, qRound((box.x() + box.width()) * ratio) - left,
+                 qRound((box.y() + box.height()) * ratio) - top);
+}
+
+namespace {
+
+} // namespace
+
 TCanvas::TCanvas(QPaintDevice* device, std::function<void(const QRect&)> changed)
     : FDevice(device), FChanged(std::move(changed)) {}
 
@@ -64,10 +75,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         // opaque colour, the same pixels as a plain fill, which costs far less.
         p.fillRect(box, Pen.Color);
     } else {
-        // Qt's outline of a w x h rectangle covers w + 1 by h + 1 pixels.
-        p.setPen(QPen(Pen.Color, 0));
-        p.setBrush(Brush.Color);
-        p.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+        // The inside, then the outline as four one-pixel strips: a pixel of the pen is a
+        // pixel of the box also where a window pixel is more than one device pixel.
+        p.fillRect(box.adjusted(1, 1, -1, -1), Brush.Color);
+        p.fillRect(box.x(), box.y(), box.width(), 1, Pen.Color);
+        p.fillRect(box.x(), box.bottom(), box.width(), 1, Pen.Color);
+        p.fillRect(box.x(), box.y() + 1, 1, box.height() - 2, Pen.Color);
+        p.fillRect(box.right(), box.y() + 1, 1, box.height() - 2, Pen.Color);
     }
     p.end();
     Touched(box);
@@ -89,10 +103,14 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     QPainter p;
     BeginPaint(p);
     // With a pen, the reduced rectangle covers exactly the half-open box; a brush-only
-    // ellipse comes out a row short, so the pen is always drawn.
+    // ellipse comes out a row short, so the pen is always drawn. The box is taken in
+    // device pixels, so that a denser screen gets a rounder ellipse, not a 1x one enlarged.
+    const QRect device = DevicePixels(box, FDevice->devicePixelRatioF());
+    p.setWorldTransform(QTransform::fromScale(1 / FDevice->devicePixelRatioF(),
+                                              1 / FDevice->devicePixelRatioF()));
     p.setPen(QPen(Pen.Color, 0));
     p.setBrush(Brush.Color);
-    p.drawEllipse(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    p.drawEllipse(device.x(), device.y(), device.width() - 1, device.height() - 1);
     p.end();
     Touched(box);
 }
@@ -137,8 +155,8 @@ void TCanvas::LineTo(int x, int y) {
                 pt.ry() += sy;
             }
         }
-        p.setPen(QPen(Pen.Color, 0));
-        p.drawPoints(points);
+        // Whole window pixels, however many device pixels each is.
+        for (const QPoint& pt : points) p.fillRect(pt.x(), pt.y(), 1, 1, Pen.Color);
         touched = points.boundingRect();
     }
     p.end();

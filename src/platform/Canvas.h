@@ -11,9 +11,16 @@
 class QPaintDevice;
 class QPainter;
 
+// The device pixels a box of window pixels covers on a device that shows ratio device
+// pixels to a window pixel: its corners scaled and rounded.
+QRect DevicePixels(const QRect& box, qreal ratio);
+
 // Drawing with the pixel rules the windows were first drawn with: no antialiasing, a
 // one-pixel pen, right and bottom edges of a box and the end point of a line left out,
 // text placed by its advance width and ascent + descent, without kerning.
+// Places and sizes are window pixels. On a device with more device pixels to a window
+// pixel (a surface of devicePixelRatio 2), a pen pixel covers a whole window pixel,
+// while ellipses and text are drawn at the device's own resolution.
 class TCanvas {
 public:
     struct TPen {

@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include "platform/Pictures.h"
+
 #include <QFontDatabase>
 
 namespace {
@@ -10,6 +12,18 @@ struct TSubstitute {
     const char* File;       // a file to register first, or nullptr
     bool Slanted;           // already slanted: no synthetic italic on top
 };
+
+// The System look-alike holds bitmaps of 16 and 18 pixels only: on a screen
+// denser than one device pixel to a window pixel its glyphs would stay at
+// their 1x size. There the scalable Tahoma Bold of fonts-wine stands in for
+// it. Whatever size is asked, the bitmap face draws its 16-pixel strike,
+// capitals 11 pixels high; the stand-in is given the size whose capitals are
+// as high, narrowed to the bitmap face's widths so that captions still fit.
+const char* const ScalableSystem = "Tahoma";
+const char* const ScalableSystemFile = "/usr/share/wine/fonts/tahomabd.ttf";
+constexpr int ScalableSystemPixels = 15;
+constexpr int ScalableSystemStretch = 85; // per cent of the face's own width
+bool UseScalableSystem = false;
 
 // fonts-wine ships a look-alike of the old System face (its other faces are
 // bitmaps of a few sizes, without bold); the decorative families have free
@@ -31,10 +45,20 @@ const TSubstitute* Find(const QString& family) {
     return nullptr;
 }
 
+bool IsSystem(const TSubstitute* s) {
+    return s && qstrcmp(s->Family, "System") == 0;
+}
+
 } // namespace
 
 void InstallFontSubstitutes() {
+    UseScalableSystem = ScreenPixelRatio() > 1.0 &&
+                        QFontDatabase::addApplicationFont(QLatin1String(ScalableSystemFile)) >= 0;
     for (const auto& s : Substitutes) {
+        if (UseScalableSystem && IsSystem(&s)) {
+            QFont::insertSubstitution(QLatin1String(s.Family), QLatin1String(ScalableSystem));
+            continue;
+        }
         if (s.File) QFontDatabase::addApplicationFont(QString::fromLatin1(s.File));
         if (QLatin1String(s.Family) != QLatin1String(s.Substitute))
             QFont::insertSubstitution(QString::fromLatin1(s.Family),
@@ -44,14 +68,17 @@ void InstallFontSubstitutes() {
 
 QString SubstituteFamily(const QString& family) {
     const TSubstitute* s = Find(family);
+    if (UseScalableSystem && IsSystem(s)) return QString::fromLatin1(ScalableSystem);
     return s ? QString::fromLatin1(s->Substitute) : family;
 }
 
 QFont VclFont(const QString& family, int pixelHeight, bool bold, bool italic) {
     const TSubstitute* s = Find(family);
     QFont f(SubstituteFamily(family));
-    f.setPixelSize(pixelHeight);
-    f.setBold(bold);
+    f.setPixelSize(UseScalableSystem && IsSystem(s) ? ScalableSystemPixels : pixelHeight);
+    if (UseScalableSystem && IsSystem(s)) f.setStretch(ScalableSystemStretch);
+    // The bitmap face is bold in every style; its stand-in is made so.
+    f.setBold(bold || (UseScalableSystem && IsSystem(s)));
     f.setItalic(italic && !(s && s->Slanted));
     f.setKerning(false);
     return f;

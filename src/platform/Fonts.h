@@ -5,7 +5,9 @@
 #include <QString>
 
 // Registers the bundled bitmap-style fonts and the family substitutions.
-// Call once, after the application object exists.
+// Call once, after the application object exists: on screens denser than one
+// device pixel to a window pixel, "System" gets a scalable stand-in, since its
+// bitmap look-alike holds 1x sizes only.
 void InstallFontSubstitutes();
 
 // A font as the windows describe it: family, character height in pixels,

@@ -24,7 +24,25 @@ void TPaintBox::Changed(const QRect& r) {
     update(need);
 }
 
+bool TPaintBox::FitSurface() {
+    // The surface holds the box at the screen's device pixels, in window pixels for the
+    // drawing: a denser screen gets sharper lines, pips and text, not 1x pixels enlarged.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (size().isEmpty() || (FSurface.size() == device && FSurface.devicePixelRatio() == ratio))
+        return false;
+    QImage grown(device, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
+    grown.fill(Qt::white);
+    // What was drawn stays where it was while the box only grows or shrinks.
+    if (FSurface.devicePixelRatio() == ratio) QPainter(&grown).drawImage(0, 0, FSurface);
+    FSurface = grown;
+    return true;
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event) {
+    // Moved to a screen of another density: nothing drawn so far fits.
+    if (FitSurface()) FPending = QRegion();
     const QRegion asked = event->region();
     if (!(asked - FPending).isEmpty() && OnPaint) {
         // The window system wants this painted: OnPaint draws afresh.
@@ -34,16 +52,14 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     }
     FPending -= asked;
     QPainter p(this);
-    for (const QRect& r : asked) p.drawImage(r.topLeft(), FSurface, r);
+    const qreal ratio = FSurface.devicePixelRatio();
+    for (const QRect& r : asked)
+        p.drawImage(QRectF(r), FSurface,
+                    QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event) {
-    if (size() != FSurface.size() && !size().isEmpty()) {
-        QImage grown(size(), QImage::Format_RGB32);
-        grown.fill(Qt::white);
-        QPainter(&grown).drawImage(0, 0, FSurface);
-        FSurface = grown;
-    }
+    FitSurface();
     FPending = QRegion();
     QWidget::resizeEvent(event);
 }

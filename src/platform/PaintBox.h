@@ -21,6 +21,8 @@ public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
     TCanvas& Canvas() { return FCanvas; }
+    // What the box shows, at the screen's device pixels (its devicePixelRatio says how
+    // many to a window pixel).
     QImage Surface() const { return FSurface; }
 
     std::function<void()> OnPaint;
@@ -34,6 +36,9 @@ protected:
 
 private:
     void Changed(const QRect& r);
+    // Gives the surface the box's size at the screen's density; true when it had to be
+    // made anew.
+    bool FitSurface();
     // A paint request of the window system that Qt would answer from its own copy.
     void Repaint(const QRegion& r);
 

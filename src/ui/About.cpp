@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 #include "platform/System.h"
 
 #include <QLabel>
@@ -69,7 +70,7 @@ TfrmAbout::TfrmAbout(QWidget* Owner, const TSystem& System)
     Image1->setObjectName("Image1");
     Image1->setGeometry(19, 26, 32, 32);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(":/assets/icon.xpm"));
+    Image1->setPixmap(Picture(":/assets/icon.xpm"));
     Image1->installEventFilter(this);
 
     WebLabel1 = new TWebLabel("Orvek Software Website", this, FSystem);

@@ -1,5 +1,7 @@
 #include "ui/Dice.h"
 
+#include "platform/Canvas.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -52,29 +54,34 @@ void TDice::paintEvent(QPaintEvent*) {
 
     QPainter Canvas(this);
     Canvas.fillRect(0, 0, FSize, FSize, FBackColor);
+    // The pips are placed in window pixels and drawn in device pixels: on a denser
+    // screen they come out rounder, not as 1x pips enlarged.
+    const qreal ratio = devicePixelRatioF();
+    Canvas.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     QPen Pen(FForeColor, 1);
     Pen.setCosmetic(true);
     Canvas.setPen(Pen);
     Canvas.setBrush(FForeColor);
-    DrawPips(Canvas, FacePips[FValue]); // none for 0: a blank face
+    DrawPips(Canvas, FacePips[FValue], ratio); // none for 0: a blank face
 }
 
 // a is the pitch of the grid and the size of a pip, b the grid's margin. A pip
 // fills its cell's box (x, y)-(x + a - 1, y + a - 1), right and bottom edges
 // excluded.
-void TDice::DrawPips(QPainter& Canvas, const std::vector<int>& Cells) const {
+void TDice::DrawPips(QPainter& Canvas, const std::vector<int>& Cells, qreal Ratio) const {
     const int a = (2 * FSize) / 7;
     const int b = (FSize % a) / 2 + 1;
     for (int c : Cells) {
         const int x = (c % 3) * a + b;
         const int y = (c / 3) * a + b;
+        const QRect box = DevicePixels(QRect(x, y, a - 1, a - 1), Ratio);
         // With pen and brush, QPainter covers the box exactly when given
-        // one pixel less than its half-open extent. A one-pixel box (a = 2)
-        // would come out empty that way, so its pip is that one pixel.
-        if (a > 2)
-            Canvas.drawEllipse(QRect(x, y, a - 2, a - 2));
+        // one pixel less than its half-open extent. A one-pixel box (a = 2
+        // at 1x) would come out empty that way, so its pip is that pixel.
+        if (box.width() > 1)
+            Canvas.drawEllipse(box.adjusted(0, 0, -1, -1));
         else
-            Canvas.drawPoint(x, y);
+            Canvas.fillRect(box, FForeColor);
     }
 }
 

@@ -44,7 +44,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void DrawPips(QPainter& Canvas, const std::vector<int>& Cells) const;
+    void DrawPips(QPainter& Canvas, const std::vector<int>& Cells, qreal Ratio) const;
 
     uint16_t FSize = 32;
     uint16_t FValue = 1;

@@ -13,6 +13,7 @@
 #include "platform/Hints.h"
 #include "platform/Jpeg.h"
 #include "platform/PaintBox.h"
+#include "platform/Pictures.h"
 #include "platform/System.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
@@ -39,7 +40,7 @@ const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
 QPixmap Picture(const char* name) {
-    return QPixmap(QStringLiteral(":/assets/") + name);
+    return Picture(QStringLiteral(":/assets/") + QLatin1String(name));
 }
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption) {
@@ -97,12 +98,9 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::CreateControls() {
     bg1 = new QLabel(this);
     bg1->setGeometry(0, 0, 570, 470);
-    QFile jpeg(QStringLiteral(":/assets/background.jpg"));
-    if (jpeg.open(QIODevice::ReadOnly)) {
-        const QImage picture = DecodeJpeg(jpeg.readAll());
-        if (!picture.isNull())
-            bg1->setPixmap(QPixmap::fromImage(picture.scaled(570, 470, Qt::IgnoreAspectRatio)));
-    }
+    const QPixmap background =
+        StretchedPicture(QStringLiteral(":/assets/background.jpg"), bg1->size(), DecodeJpeg);
+    if (!background.isNull()) bg1->setPixmap(background);
 
     // The draggable background lies over the picture and under the rest.
     CoolForm1 = new TCoolForm(this);

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -56,7 +57,7 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     Image1->setObjectName("Image1");
     Image1->setGeometry(8, 8, 33, 41);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(":/assets/icon.xpm"));
+    Image1->setPixmap(Picture(":/assets/icon.xpm"));
 
     const QFont title = VclFont("MS Sans Serif", 24, true);
     Label11 = NewLabel(this, "SCORING", 80, 16, &title);
@@ -74,7 +75,7 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
         die->setObjectName(QString("Image%1").arg(face + 1));
         die->setGeometry(16, 8 + 24 * (face - 1), 17, 17);
         die->setScaledContents(true);
-        die->setPixmap(QPixmap(QString(":/assets/die%1.xpm").arg(face)));
+        die->setPixmap(Picture(QString(":/assets/die%1.xpm").arg(face)));
         Image[face + 1] = die;
     }
     for (int c = 1; c <= UpperCount; ++c) {

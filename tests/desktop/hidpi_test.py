@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""The real program on a screen of twice the density (QT_SCALE_FACTOR=2) under
+Xvfb with openbox, against the same program at 1x: the window's size and shape,
+a caption's glyphs twice as tall, and a button picture drawn at the finer grid
+rather than a 1x picture with its pixels doubled."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+EXE = sys.argv[1]
+failures = []
+
+
+def run(*args):
+    return subprocess.run(args, capture_output=True, check=True, timeout=20).stdout
+
+
+def check(name, condition, detail=""):
+    print(("ok   " if condition else "FAIL ") + name + (f" ({detail})" if detail else ""))
+    if not condition:
+        failures.append(name)
+
+
+def wait_for(what, predicate, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class Shot:
+    """A window's pixels, read as PPM."""
+
+    def __init__(self, win):
+        data = run("import", "-window", win, "-depth", "8", "ppm:-")
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        self.w, self.h = int(m.group(1)), int(m.group(2))
+        assert m.group(3) == b"255", "8-bit samples expected"
+        self.px = data[m.end():]
+
+    def at(self, x, y):
+        i = 3 * (y * self.w + x)
+        return tuple(self.px[i:i + 3])
+
+
+def start(exe, work, scale):
+    runtime = tempfile.mkdtemp(dir=work)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_SCALE_FACTOR=str(scale))
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("QT_ENABLE_HIGHDPI_SCALING", None)
+    proc = subprocess.Popen([exe], env=env, cwd=work, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+    def search():
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)],
+                           capture_output=True, text=True)
+        return r.stdout.split()[0] if r.stdout.split() else None
+    win = wait_for("the main window", search)
+    time.sleep(0.8)  # its first paint
+    return proc, win
+
+
+def caption_rows(shot, s):
+    """The rows of the Start button's caption (dark ink right of its picture),
+    in device pixels: the button is at (431, 48), 98 x 33 window pixels."""
+    x0, x1 = (431 + 4 + 20 + 2) * s, (431 + 98 - 4) * s
+    rows = [y for y in range((48 + 4) * s, (48 + 33 - 4) * s)
+            if any(sum(shot.at(x, y)) < 150 for x in range(x0, x1))]
+    return rows
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="pentolo-hidpi-")
+    exe = os.path.join(work, "pentolo")
+    shutil.copy(EXE, exe)
+    shots = {}
+    try:
+        for scale in (1, 2):
+            proc, win = start(exe, work, scale)
+            try:
+                info = run("xwininfo", "-id", win).decode()
+                w = int(re.search(r"Width:\s+(\d+)", info).group(1))
+                h = int(re.search(r"Height:\s+(\d+)", info).group(1))
+                check(f"at {scale}x the window is {570 * scale} x {470 * scale}",
+                      (w, h) == (570 * scale, 470 * scale), f"{w}x{h}")
+                shape = run("xwininfo", "-shape", "-id", win).decode()
+                m = re.search(r"Window shape extents:\s+(\d+)x(\d+)", shape)
+                check(f"at {scale}x the window is shaped over all of it",
+                      m and (int(m.group(1)), int(m.group(2))) == (w, h), m and m.group(0))
+                shots[scale] = Shot(win)
+            finally:
+                proc.kill()
+                proc.wait()
+
+        one, two = caption_rows(shots[1], 1), caption_rows(shots[2], 2)
+        h1 = one[-1] - one[0] + 1 if one else 0
+        h2 = two[-1] - two[0] + 1 if two else 0
+        check("the caption \"Start\" has ink at 1x", h1 > 5, f"{h1} rows")
+        check("at 2x its glyphs are twice as tall", h1 and abs(h2 - 2 * h1) <= 2,
+              f"{h1} rows at 1x, {h2} at 2x")
+
+        # The Start picture: 20 x 20 at (435, 55), 40 x 40 device pixels at 2x. Its
+        # face's inside (window pixels 4..15 of it) is opaque: there a 1x picture
+        # doubled shows in 2 x 2 blocks, whereas around it the button's shading does not.
+        shot = shots[2]
+        doubled = all(len({shot.at(870 + x + dx, 110 + y + dy) for dx in (0, 1) for dy in (0, 1)}) == 1
+                      for y in range(8, 32, 2) for x in range(8, 32, 2))
+        check("the Start picture at 2x is not a 1x picture with its pixels doubled", not doubled)
+        # Nor a 1x picture smoothed up: the picture at 2x is drawn in the same 16
+        # colours, so every colour it shows is one that the 1x button shows too.
+        ones = {shots[1].at(435 + x, 55 + y) for y in range(20) for x in range(20)}
+        blends = {shot.at(870 + x, 110 + y) for y in range(40) for x in range(40)} - ones
+        check("the Start picture at 2x has no colours blended from 1x pixels", not blends,
+              f"{len(blends)} colours not in the 1x picture")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        print(f"{len(failures)} failed")
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
