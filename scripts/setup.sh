@@ -10,7 +10,7 @@ set -euo pipefail
 # Building and playing the game.
 game_packages=(
     # build
-    g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev libx11-dev libxcb1-dev
+    g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev libx11-dev libxcb1-dev libxcb-shape0-dev
     # the font substitutes for the families the windows name
     fontconfig fonts-dancingscript fonts-liberation2 fonts-wine fonts-lobster
     # xdpyinfo: play.sh checks that the display answers

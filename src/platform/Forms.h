@@ -16,6 +16,9 @@ class QWidget;
 QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3);
 // Gives the window its shape: outside it the window shows what lies behind and takes no clicks.
 void SetWindowRgn(QWidget* w, const QRegion& r);
+// Gives the window the shape of RoundRectRegion(0, 0, width, height, w3, h3), the corners
+// worked out anew at the screen's density so that they are as smooth as the rest of the window.
+void SetRoundWindowRgn(QWidget* w, int width, int height, int w3, int h3);
 // The full path of the running executable, as the file system's bytes: a folder or file
 // name need not be UTF-8 (a Latin-1 one has no QString that gives it back).
 QByteArray ExePath();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <qguiapplication_platform.h>
+#include <vector>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -187,4 +189,18 @@ void X11SetWmName(WId window, const QString& name) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window), XCB_ATOM_WM_NAME, type, 8,
                         uint32_t(bytes.size()), bytes.constData());
     xcb_flush(c);
+}
+
+bool X11SetShape(WId window, const QList<QRect>& rects) {
+    xcb_connection_t* c = Connection();
+    if (!c) return false;
+    std::vector<xcb_rectangle_t> boxes;
+    boxes.reserve(std::size_t(rects.size()));
+    for (const QRect& r : rects)
+        boxes.push_back(
+            {int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                         xcb_window_t(window), 0, 0, uint32_t(boxes.size()), boxes.data());
+    xcb_flush(c);
+    return true;
 }

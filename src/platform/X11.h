@@ -2,8 +2,10 @@
 // Requests to the X server and its window manager that Qt does not make, or makes too late.
 // Windows are native window ids (QWindow::winId()); places and sizes are device pixels. Where
 // Qt runs on no X server, nothing is asked and every request answers "no".
+#include <QList>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -40,6 +42,10 @@ enum class TDisplayKind {
     None,         // neither is named
 };
 TDisplayKind FindDisplay();
+
+// Sets the window's shape (the X Shape extension's bounding shape) to the rectangles, in device
+// pixels: outside it the window shows what lies behind and takes no clicks. False without X.
+bool X11SetShape(WId window, const QList<QRect>& rects);
 
 // Whether a window manager runs on Qt's X server: its check window is there and names itself
 // (_NET_SUPPORTING_WM_CHECK), so a window manager that died leaves no false answer behind.

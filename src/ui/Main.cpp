@@ -231,7 +231,7 @@ void TfrmMain::FormCreate() {
     // rounded shape.
     resize(bg1->width(), bg1->height());
     new TFixedSizeGuard(this, [this] { FormResize(); });
-    SetWindowRgn(this, RoundRectRegion(0, 0, bg1->width(), bg1->height(), 40, 40));
+    SetRoundWindowRgn(this, bg1->width(), bg1->height(), 40, 40);
 
     // Die i and category button c carry their numbers as tags: one handler serves each row.
     for (int i = 1; i <= DiceCount; ++i) Dice[i]->SetTag(i);

@@ -67,6 +67,23 @@ def start(exe, work, scale):
     return proc, win
 
 
+def corner_insets(win, rows):
+    """How many pixels of each of the window's top rows, from its left edge, show
+    what lies behind it (the screen's root, read off the screen itself)."""
+    info = run("xwininfo", "-id", win).decode()
+    x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+    y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+    screen = Shot("root")
+    behind = screen.at(0, screen.h - 1)  # a corner of the screen no window covers
+    insets = []
+    for r in range(rows):
+        n = 0
+        while n < 60 and screen.at(x + n, y + r) == behind:
+            n += 1
+        insets.append(n)
+    return insets
+
+
 def caption_rows(shot, s):
     """The rows of the Start button's caption (dark ink right of its picture),
     in device pixels: the button is at (431, 48), 98 x 33 window pixels."""
@@ -94,6 +111,11 @@ def main():
                 m = re.search(r"Window shape extents:\s+(\d+)x(\d+)", shape)
                 check(f"at {scale}x the window is shaped over all of it",
                       m and (int(m.group(1)), int(m.group(2))) == (w, h), m and m.group(0))
+                if scale == 2:
+                    insets = corner_insets(win, 40)
+                    check("at 2x the round corner is worked out at device pixels",
+                          insets and any(i % 2 for i in insets) and insets[0] > insets[39],
+                          f"insets of the top rows {insets}")
                 shots[scale] = Shot(win)
             finally:
                 proc.kill()
