@@ -1,5 +1,6 @@
 #include "components/CoolForm.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWindow>
@@ -9,6 +10,8 @@
 TCoolForm::TCoolForm(QWidget* form) : QWidget(form) {
     setGeometry(form->rect());
     lower();
+    // Moves without a button tell when the window manager has finished a move.
+    setMouseTracking(true);
     form->installEventFilter(this);
 }
 
@@ -44,6 +47,18 @@ void TCoolForm::mousePressEvent(QMouseEvent* event) {
 
 void TCoolForm::mouseMoveEvent(QMouseEvent* event) {
     if (FDragging) window()->move(FFormStart + event->globalPosition().toPoint() - FPressGlobal);
+    // The window manager took the release with the mouse, so Qt still holds the press that
+    // began the move and sends every move here, over whatever control the mouse is on: its
+    // hint would never show. The first move with the button up ends that press.
+    if (FSystemMove && event->buttons() == Qt::NoButton) {
+        FSystemMove = false;
+        if (QWindow* handle = window()->windowHandle()) {
+            QMouseEvent release(QEvent::MouseButtonRelease, event->position(),
+                                event->scenePosition(), event->globalPosition(), Qt::LeftButton,
+                                Qt::NoButton, event->modifiers());
+            QCoreApplication::sendEvent(handle, &release);
+        }
+    }
 }
 
 void TCoolForm::mouseReleaseEvent(QMouseEvent* event) {

@@ -67,6 +67,80 @@ def start(exe, work, scale):
     return proc, win
 
 
+def position(win):
+    info = run("xwininfo", "-id", win).decode()
+    return tuple(int(re.search(rf"Absolute upper-left {k}:\s+(-?\d+)", info).group(1))
+                 for k in ("X", "Y"))
+
+
+def others(proc, win):
+    """The program's shown windows other than the main one."""
+    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)],
+                       capture_output=True, text=True)
+    return [w for w in r.stdout.split() if w != win]
+
+
+def works_as_at_1x(proc, win):
+    """At 2x, in device pixels: a drag on the background moves the window by the
+    mouse's travel, the sheet's hint shows over the sheet, and the About box opens
+    centred at twice its size and closes with OK."""
+    x, y = position(win)
+    run("xdotool", "mousemove", str(x + 600), str(y + 40))
+    run("xdotool", "mousedown", "1")
+    for i in range(1, 11):
+        # Up and left: at 2x the window nearly fills the screen, and the window
+        # manager keeps it on the screen.
+        run("xdotool", "mousemove", str(x + 600 - 4 * i), str(y + 40 - 3 * i))
+        time.sleep(0.03)
+    run("xdotool", "mouseup", "1")
+    moved = wait_for("the drag to end", lambda: position(win) if position(win) != (x, y) else None)
+    time.sleep(0.3)
+    check("at 2x a drag moves the window by the mouse's travel",
+          position(win) == (x - 40, y - 30), f"from {(x, y)} to {position(win)}")
+    x, y = position(win)
+
+    # The sheet: design (160, 48), 113 x 273.
+    # The mouse comes onto the sheet and rests there, as a player's does.
+    run("xdotool", "mousemove", str(x + 2 * 200), str(y + 2 * 140))
+    time.sleep(0.2)
+    run("xdotool", "mousemove", str(x + 2 * 210), str(y + 2 * 150))
+    try:
+        hint = wait_for("the sheet's hint", lambda: (others(proc, win) or [None])[0])
+        info = run("xwininfo", "-id", hint).decode()
+        hx, hy = position(hint)
+        hw = int(re.search(r"Width:\s+(\d+)", info).group(1))
+        check("at 2x the hint shows by the mouse over the sheet",
+              x + 320 <= hx <= x + 2 * 273 and y + 300 <= hy <= y + 2 * 321, f"at {hx},{hy}")
+        check("at 2x the hint's text breaks at twice 160 pixels", hw <= 2 * 170, f"{hw} wide")
+    except AssertionError as e:
+        check("at 2x the sheet's hint shows", False, str(e))
+    run("xdotool", "mousemove", "0", "0")
+    wait_for("the hint to go", lambda: not others(proc, win))
+
+    # About: design (431, 288), 98 x 33; the box is 344 x 216, centred on the screen.
+    run("xdotool", "mousemove", str(x + 2 * 480), str(y + 2 * 304), "click", "1")
+    about = wait_for("the About box", lambda: (others(proc, win) or [None])[0])
+    info = run("xwininfo", "-id", about).decode()
+    size = tuple(int(re.search(rf"{k}:\s+(\d+)", info).group(1)) for k in ("Width", "Height"))
+    screen = run("xdpyinfo").decode()
+    sw, sh = map(int, re.search(r"dimensions:\s+(\d+)x(\d+)", screen).groups())
+    check("at 2x the About box is twice its size", size == (688, 432), f"{size}")
+    check("at 2x the About box is centred on the screen",
+          position(about) == ((sw - 688) // 2, (sh - 432) // 2), f"at {position(about)}")
+    ax, ay = position(about)
+    # Its OK button: design (113, 172), 89 x 33.
+    run("xdotool", "mousemove", str(ax + 2 * 157), str(ay + 2 * 188), "click", "1")
+    check("at 2x OK closes the About box",
+          holds_true(lambda: not others(proc, win)), "still shown")
+
+
+def holds_true(predicate, timeout=5.0):
+    try:
+        return wait_for("a condition", predicate, timeout)
+    except AssertionError:
+        return False
+
+
 def corner_insets(win, rows):
     """How many pixels of each of the window's top rows, from its left edge, show
     what lies behind it (the screen's root, read off the screen itself)."""
@@ -117,6 +191,8 @@ def main():
                           insets and any(i % 2 for i in insets) and insets[0] > insets[39],
                           f"insets of the top rows {insets}")
                 shots[scale] = Shot(win)
+                if scale == 2:
+                    works_as_at_1x(proc, win)
             finally:
                 proc.kill()
                 proc.wait()
