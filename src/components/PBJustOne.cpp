@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -149,6 +149,11 @@ TPBJustOne::TPBJustOne(QWidget* mainWindow) : QObject(mainWindow), FMainWindow(m
             break;
         }
     }
+}
+
+void TPBJustOne::SetMainWindow(QWidget* mainWindow) {
+    setParent(mainWindow);
+    FMainWindow = mainWindow;
 }
 
 TPBJustOne::~TPBJustOne() {

@@ -31,6 +31,11 @@ public:
     explicit TPBJustOne(QWidget* mainWindow);
     ~TPBJustOne() override;
 
+    // The window to bring forward, for a guard made before it (a start asks
+    // first whether it is the second one, before it makes any window). The
+    // guard then belongs to that window.
+    void SetMainWindow(QWidget* mainWindow);
+
     // Another instance runs and came forward: this one quits when its message
     // loop starts and must not write anything.
     bool IsSecondInstance() const { return FSecond; }

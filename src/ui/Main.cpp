@@ -74,8 +74,8 @@ TCellBox CellBox(int32_t Cell, uint16_t W, uint16_t H) {
 
 TfrmMain::TfrmMain() : TfrmMain(TSystem::Real()) {}
 
-TfrmMain::TfrmMain(const TSystem& System)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FSystem(System),
+TfrmMain::TfrmMain(const TSystem& System, TPBJustOne* Guard)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FSystem(System), FGuard(Guard),
       FGame([&System] { return System.MillisecondsOfDayUtc(); }) {
     setWindowTitle(QString());
     // The task bar names the program by its title, whatever the caption says
@@ -205,7 +205,8 @@ void TfrmMain::CreateControls() {
     Image1->hide();
 
     MSOfficeCaption1 = new TMSOfficeCaption(this);
-    PBJustOne1 = new TPBJustOne(this);
+    PBJustOne1 = FGuard ? FGuard : new TPBJustOne(this);
+    PBJustOne1->SetMainWindow(this);
 
     // Keyboard order of the buttons.
     QWidget* previous = FCatButtons[1];

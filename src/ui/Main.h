@@ -47,7 +47,9 @@ class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     // The system gives the clock that seeds the dice and the date label's time.
-    explicit TfrmMain(const TSystem& System);
+    // Guard: the single-instance guard start-up made before the window, which
+    // the window then owns as PBJustOne1; without one the window makes its own.
+    explicit TfrmMain(const TSystem& System, TPBJustOne* Guard = nullptr);
     TfrmMain();
     ~TfrmMain() override;
 
@@ -119,6 +121,7 @@ private:
     QString SheetDescription(const TScoreArray& Values, TSheetMode Mode) const;
 
     const TSystem& FSystem;
+    TPBJustOne* FGuard;
     TGame FGame;
     TSideWindows FSide;
     bool FShownOnce = false;

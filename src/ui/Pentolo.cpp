@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main() {
     // The windows place themselves, bring a running instance forward and take a
@@ -44,11 +45,15 @@ int main() {
     // Task bars match the window to its desktop entry, and so to its name and icon.
     QGuiApplication::setDesktopFileName("com.example.Pentolo");
     QApplication app(count, args);
-    KeepOldWindowNames();
-    TWindows windows(TSystem::Real(), TWindows::TSideWindowsAt::AfterFirstPaint);
 
-    // A second instance has handed over to the first one and ends as soon
-    // as the loop starts, without showing anything or making the side windows.
-    if (!windows.Main->PBJustOne1->IsSecondInstance()) windows.Main->show();
+    // The single-instance guard asks first: a second start has handed over to
+    // the running instance and ends as soon as the loop starts, having made no
+    // window and loaded no font. The main window takes the guard over.
+    auto guard = std::make_unique<TPBJustOne>(nullptr);
+    if (guard->IsSecondInstance()) return app.exec();
+
+    KeepOldWindowNames();
+    TWindows windows(TSystem::Real(), TWindows::TSideWindowsAt::AfterFirstPaint, guard.release());
+    windows.Main->show();
     return app.exec();
 }

@@ -48,13 +48,14 @@ private:
 
 TWindows::TWindows() : TWindows(TSystem::Real()) {}
 
-TWindows::TWindows(const TSystem& System, TSideWindowsAt When) : FSystem(System) {
+TWindows::TWindows(const TSystem& System, TSideWindowsAt When, TPBJustOne* Guard)
+    : FSystem(System) {
     // The program ends when the main window closes, never because the last
     // shown window did: with the main window hidden by Boss, closing the help
     // page would otherwise end the game.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
-    Main = std::make_unique<TfrmMain>(System);
+    Main = std::make_unique<TfrmMain>(System, Guard);
     if (When == TSideWindowsAt::Once)
         MakeSideWindows();
     else

@@ -6,6 +6,7 @@
 
 class QObject;
 class TForm1;
+class TPBJustOne;
 class TScoreFrm;
 class TSystem;
 class TfrmAbout;
@@ -26,7 +27,10 @@ public:
     // Start-up shows the main window sooner by making the five others after
     // its first paint; they are still made before any input is handled, and
     // not at all by a start that never shows its main window.
-    explicit TWindows(const TSystem& System, TSideWindowsAt When = TSideWindowsAt::Once);
+    // Guard, if given, is the single-instance guard start-up made first; the
+    // main window takes it over.
+    explicit TWindows(const TSystem& System, TSideWindowsAt When = TSideWindowsAt::Once,
+                      TPBJustOne* Guard = nullptr);
     TWindows();
     ~TWindows();
     TWindows(const TWindows&) = delete;
