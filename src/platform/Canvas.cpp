@@ -40,7 +40,7 @@ const QFont& TCanvas::DrawFont() const {
         FDrawFontOf = Font;
         FDrawFont = Font;
         FDrawFont.setKerning(false);
-        // Whole-pixel advances, as the old text calls measured.
+        // Whole-pixel advances: the windows' text places were laid out with them.
         FDrawFont.setHintingPreference(QFont::PreferFullHinting);
         FDrawFont.setStyleStrategy(
             QFont::StyleStrategy(FDrawFont.styleStrategy() | QFont::NoAntialias));

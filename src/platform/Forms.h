@@ -58,8 +58,8 @@ bool StartSystemMove(QWidget* window, QPoint pressGlobal);
 // never took the mouse and must not go on moving the window.
 void CancelSystemMove(QWidget* window);
 
-// Makes window belong to owner for the window manager, as the old program's windows belonged
-// to it: kept above the owner, and minimised and restored with it. For the window's show event,
+// Makes window belong to owner for the window manager: kept above the owner, and minimised and
+// restored with it, so that a dialog never stays behind or alone. For the window's show event,
 // when its native window exists and is not yet mapped.
 void SetOwner(QWidget* window, QWidget* owner);
 
@@ -67,8 +67,8 @@ void SetOwner(QWidget* window, QWidget* owner);
 // Qt's own idea can lag behind after the window manager placed or moved the window.
 QPoint ScreenOrigin(QWidget* window);
 
-// A window that, when it goes, gives back what it covered itself, as the old system did
-// for hints and message boxes: the windows beneath are not asked to paint that again.
+// A window that, when it goes, gives back what it covered itself (hints and message boxes):
+// the windows beneath are not asked to paint that again, so the sheet keeps its potentials.
 void SetSaveBits(QWidget* window);
 // Where save-bits windows were when they went in the last second, on the screen: the
 // window system's next requests to paint there come from their going.

@@ -119,8 +119,8 @@ void RemoveStaleTemporaries(const std::string& Dir, std::string_view Prefix) {
     ::closedir(d);
 }
 
-// A file without any write permission bit counts as read-only even for root,
-// as the old read-only attribute bound every user.
+// A file without any write permission bit counts as read-only even for root:
+// a player who made the list read-only means it for every user.
 bool ReadOnly(const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
