@@ -10,52 +10,15 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_checks import check, failures, geometry, holds, passes, run, wait_for  # noqa: E402
+
 EXE = sys.argv[1]
-failures = []
-passes = []
-
-
-def run(*args, check=True):
-    r = subprocess.run(args, capture_output=True, text=True, timeout=20)
-    if check and r.returncode != 0:
-        raise RuntimeError(f"{args}: {r.returncode} {r.stderr.strip()}")
-    return r.stdout
-
-
-def wait_for(what, predicate, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
-
-
-def check(name, condition, detail=""):
-    print(("ok   " if condition else "FAIL ") + name + (f" ({detail})" if detail else ""))
-    (passes if condition else failures).append(name)
-
-
-def geometry(win):
-    out = run("xwininfo", "-id", win)
-    g = {k: int(re.search(rf"{k}:\s+(-?\d+)", out).group(1))
-         for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
-    return g["Absolute upper-left X"], g["Absolute upper-left Y"], g["Width"], g["Height"]
 
 
 def active_window():
     m = re.search(r"# (0x[0-9a-f]+)", run("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False))
     return int(m.group(1), 16) if m else 0
-
-
-def holds(predicate, timeout=5.0):
-    """Whether the predicate comes true within the timeout."""
-    try:
-        wait_for("", predicate, timeout)
-        return True
-    except AssertionError:
-        return False
 
 
 def whole_geometry(win):

@@ -11,35 +11,18 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_checks import check, failures, geometry, holds, run, wait_for  # noqa: E402
+
 EXE = sys.argv[1]
-failures = []
-
-
-def run(*args):
-    return subprocess.run(args, capture_output=True, check=True, timeout=20).stdout
-
-
-def check(name, condition, detail=""):
-    print(("ok   " if condition else "FAIL ") + name + (f" ({detail})" if detail else ""))
-    if not condition:
-        failures.append(name)
-
-
-def wait_for(what, predicate, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class Shot:
     """A window's pixels, read as PPM."""
 
     def __init__(self, win):
-        data = run("import", "-window", win, "-depth", "8", "ppm:-")
+        data = subprocess.run(["import", "-window", win, "-depth", "8", "ppm:-"],
+                              capture_output=True, check=True, timeout=20).stdout
         m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
         self.w, self.h = int(m.group(1)), int(m.group(2))
         assert m.group(3) == b"255", "8-bit samples expected"
@@ -68,9 +51,7 @@ def start(exe, work, scale):
 
 
 def position(win):
-    info = run("xwininfo", "-id", win).decode()
-    return tuple(int(re.search(rf"Absolute upper-left {k}:\s+(-?\d+)", info).group(1))
-                 for k in ("X", "Y"))
+    return geometry(win)[:2]
 
 
 def others(proc, win):
@@ -93,10 +74,8 @@ def works_as_at_1x(proc, win):
         run("xdotool", "mousemove", str(x + 600 - 4 * i), str(y + 40 - 3 * i))
         time.sleep(0.03)
     run("xdotool", "mouseup", "1")
-    moved = wait_for("the drag to end", lambda: position(win) if position(win) != (x, y) else None)
-    time.sleep(0.3)
     check("at 2x a drag moves the window by the mouse's travel",
-          position(win) == (x - 40, y - 30), f"from {(x, y)} to {position(win)}")
+          holds(lambda: position(win) == (x - 40, y - 30)), f"from {(x, y)} to {position(win)}")
     x, y = position(win)
 
     # The sheet: design (160, 48), 113 x 273.
@@ -106,7 +85,7 @@ def works_as_at_1x(proc, win):
     run("xdotool", "mousemove", str(x + 2 * 210), str(y + 2 * 150))
     try:
         hint = wait_for("the sheet's hint", lambda: (others(proc, win) or [None])[0])
-        info = run("xwininfo", "-id", hint).decode()
+        info = run("xwininfo", "-id", hint)
         hx, hy = position(hint)
         hw = int(re.search(r"Width:\s+(\d+)", info).group(1))
         check("at 2x the hint shows by the mouse over the sheet",
@@ -120,9 +99,9 @@ def works_as_at_1x(proc, win):
     # About: design (431, 288), 98 x 33; the box is 344 x 216, centred on the screen.
     run("xdotool", "mousemove", str(x + 2 * 480), str(y + 2 * 304), "click", "1")
     about = wait_for("the About box", lambda: (others(proc, win) or [None])[0])
-    info = run("xwininfo", "-id", about).decode()
+    info = run("xwininfo", "-id", about)
     size = tuple(int(re.search(rf"{k}:\s+(\d+)", info).group(1)) for k in ("Width", "Height"))
-    screen = run("xdpyinfo").decode()
+    screen = run("xdpyinfo")
     sw, sh = map(int, re.search(r"dimensions:\s+(\d+)x(\d+)", screen).groups())
     check("at 2x the About box is twice its size", size == (688, 432), f"{size}")
     check("at 2x the About box is centred on the screen",
@@ -131,20 +110,13 @@ def works_as_at_1x(proc, win):
     # Its OK button: design (113, 172), 89 x 33.
     run("xdotool", "mousemove", str(ax + 2 * 157), str(ay + 2 * 188), "click", "1")
     check("at 2x OK closes the About box",
-          holds_true(lambda: not others(proc, win)), "still shown")
-
-
-def holds_true(predicate, timeout=5.0):
-    try:
-        return wait_for("a condition", predicate, timeout)
-    except AssertionError:
-        return False
+          holds(lambda: not others(proc, win)), "still shown")
 
 
 def corner_insets(win, rows):
     """How many pixels of each of the window's top rows, from its left edge, show
     what lies behind it (the screen's root, read off the screen itself)."""
-    info = run("xwininfo", "-id", win).decode()
+    info = run("xwininfo", "-id", win)
     x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
     y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
     screen = Shot("root")
@@ -176,12 +148,12 @@ def main():
         for scale in (1, 2):
             proc, win = start(exe, work, scale)
             try:
-                info = run("xwininfo", "-id", win).decode()
+                info = run("xwininfo", "-id", win)
                 w = int(re.search(r"Width:\s+(\d+)", info).group(1))
                 h = int(re.search(r"Height:\s+(\d+)", info).group(1))
                 check(f"at {scale}x the window is {570 * scale} x {470 * scale}",
                       (w, h) == (570 * scale, 470 * scale), f"{w}x{h}")
-                shape = run("xwininfo", "-shape", "-id", win).decode()
+                shape = run("xwininfo", "-shape", "-id", win)
                 m = re.search(r"Window shape extents:\s+(\d+)x(\d+)", shape)
                 check(f"at {scale}x the window is shaped over all of it",
                       m and (int(m.group(1)), int(m.group(2))) == (w, h), m and m.group(0))

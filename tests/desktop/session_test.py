@@ -18,14 +18,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_checks import check, failures, passes  # noqa: E402
+
 EXE, MODE = sys.argv[1], sys.argv[2]
-failures = []
-passes = []
-
-
-def check(name, condition, detail=""):
-    print(("ok   " if condition else "FAIL ") + name + (f" ({detail})" if detail else ""), flush=True)
-    (passes if condition else failures).append(name)
 
 
 def holds(predicate, timeout=5.0):

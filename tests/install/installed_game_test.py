@@ -13,22 +13,11 @@ import time
 
 from installtools import desktop_entry, install, resolve_exec
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_checks import run, wait_for  # noqa: E402
+
 CMAKE, BUILD, BINDIR, DATADIR = sys.argv[1:5]
 QUIT = (431 + 98 // 2, 128 + 33 // 2)  # the Quit button's centre in the main window
-
-
-def run(*args, check=True):
-    return subprocess.run(args, capture_output=True, text=True, timeout=20, check=check).stdout
-
-
-def wait_for(what, predicate, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 def main():
