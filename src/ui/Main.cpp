@@ -57,6 +57,11 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& ca
 constexpr int SheetRows = 7;
 constexpr int32_t BonusCell = 6;
 
+// How far the entered upper categories are above three of each: "+2", "0", "-3".
+QString MarginText(int32_t Margin) {
+    return Margin > 0 ? QStringLiteral("+%1").arg(Margin) : QString::number(Margin);
+}
+
 int32_t CellOf(int Category) {
     return Category <= UpperCount ? Category - 1 : Category;
 }
@@ -205,8 +210,8 @@ void TfrmMain::CreateControls() {
     Image1->hide();
 
     MSOfficeCaption1 = new TMSOfficeCaption(this);
+    if (FGuard) FGuard->SetMainWindow(this);
     PBJustOne1 = FGuard ? FGuard : new TPBJustOne(this);
-    PBJustOne1->SetMainWindow(this);
 
     // Keyboard order of the buttons.
     QWidget* previous = FCatButtons[1];
@@ -475,9 +480,7 @@ QString TfrmMain::SheetDescription(const TScoreArray& Values, TSheetMode Mode) c
     if (FGame.UpperDone())
         parts << QStringLiteral("Bonus: %1").arg(totals.Bonus);
     else if (FGame.UpperStarted())
-        parts << QStringLiteral("Upper section: %1%2")
-                     .arg(totals.UpperMargin > 0 ? "+" : "")
-                     .arg(totals.UpperMargin);
+        parts << QStringLiteral("Upper section: %1").arg(MarginText(totals.UpperMargin));
     parts << QStringLiteral("Points: %1").arg(totals.Total)
           << QStringLiteral("Rating: %1%").arg(totals.Rating);
     return parts.join(QStringLiteral("; "));
@@ -500,9 +503,7 @@ void TfrmMain::DrawSheet(const TScoreArray& Values, TSheetMode Mode) {
         lblBonus->setText("Bonus");
         DrawCell(BonusCell, QString::number(totals.Bonus), Qt::black);
     } else if (FGame.UpperStarted()) {
-        QString t = QString::number(totals.UpperMargin);
-        if (totals.UpperMargin > 0) t.prepend(QLatin1Char('+'));
-        DrawCell(BonusCell, t, totals.UpperMargin >= 0 ? Green : Red);
+        DrawCell(BonusCell, MarginText(totals.UpperMargin), totals.UpperMargin >= 0 ? Green : Red);
     }
     lblPoints->setText(QString::number(totals.Total));
     lblRating->setText(QString::number(totals.Rating) + QLatin1Char('%'));

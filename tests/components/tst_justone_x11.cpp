@@ -61,6 +61,17 @@ private:
 class TestJustOneX11 : public QObject {
     Q_OBJECT
 
+    // Waits for the first instance and its window, and minimises the window: its id.
+    void MinimiseFirst(ProbeProcess& first, QString& id) {
+        QCOMPARE(first.WaitLine(QString()), QStringLiteral("first"));
+        id = first.WaitLine(QStringLiteral("window ")).mid(7);
+        QVERIFY(!id.isEmpty());
+        const auto wmState = [&id] { return Run("xprop", {"-id", id, "WM_STATE"}); };
+        QVERIFY2(WaitFor(wmState, "window state: Normal"), qPrintable(wmState()));
+        Run("xdotool", {"windowminimize", "--sync", id});
+        QVERIFY2(WaitFor(wmState, "window state: Iconic"), qPrintable(wmState()));
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs under tests/x11/with-display.sh");
@@ -74,14 +85,10 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 
         ProbeProcess first;
-        QCOMPARE(first.WaitLine(QString()), QStringLiteral("first"));
-        const QString id = first.WaitLine(QStringLiteral("window ")).mid(7);
-        QVERIFY(!id.isEmpty());
+        QString id;
+        MinimiseFirst(first, id);
+        if (QTest::currentTestFailed()) return;
         const auto wmState = [&id] { return Run("xprop", {"-id", id, "WM_STATE"}); };
-        QVERIFY2(WaitFor(wmState, "window state: Normal"), qPrintable(wmState()));
-
-        Run("xdotool", {"windowminimize", "--sync", id});
-        QVERIFY2(WaitFor(wmState, "window state: Iconic"), qPrintable(wmState()));
 
         ProbeProcess second;
         QVERIFY(second.WaitFinished());
@@ -103,13 +110,9 @@ private slots:
         QVERIFY(runtime.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         ProbeProcess first;
-        QCOMPARE(first.WaitLine(QString()), QStringLiteral("first"));
-        const QString id = first.WaitLine(QStringLiteral("window ")).mid(7);
-        QVERIFY(!id.isEmpty());
-        const auto wmState = [&id] { return Run("xprop", {"-id", id, "WM_STATE"}); };
-        QVERIFY2(WaitFor(wmState, "window state: Normal"), qPrintable(wmState()));
-        Run("xdotool", {"windowminimize", "--sync", id});
-        QVERIFY2(WaitFor(wmState, "window state: Iconic"), qPrintable(wmState()));
+        QString id;
+        MinimiseFirst(first, id);
+        if (QTest::currentTestFailed()) return;
 
         StoppedWindowManager busy;
         QVERIFY(busy.Stopped());
@@ -126,9 +129,12 @@ private slots:
     void runtimeDirectoryDoesNotMatter_data() {
         QTest::addColumn<QString>("laterRuntime"); // "none" unsets it
         QTest::addColumn<QString>("laterDisplay"); // "" keeps the display's own name
-        QTest::newRow("another runtime directory") << "other" << "";
-        QTest::newRow("no runtime directory") << "none" << "";
-        QTest::newRow("display named with its screen") << "none" << ".0";
+        QTest::newRow("another runtime directory") << "other"
+                                                   << "";
+        QTest::newRow("no runtime directory") << "none"
+                                              << "";
+        QTest::newRow("display named with its screen") << "none"
+                                                       << ".0";
     }
 
     void runtimeDirectoryDoesNotMatter() {
@@ -137,8 +143,8 @@ private slots:
         QTemporaryDir runtime, other;
         QVERIFY(runtime.isValid() && other.isValid());
         for (const QTemporaryDir* dir : {&runtime, &other})
-            QVERIFY(QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                           QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(dir->path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -150,7 +156,8 @@ private slots:
             environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         else
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), other.path());
-        environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY") + laterDisplay);
+        environment.insert(QStringLiteral("DISPLAY"),
+                           qEnvironmentVariable("DISPLAY") + laterDisplay);
         ProbeProcess later({}, environment);
         QVERIFY(later.WaitFinished());
         QCOMPARE(later.Lines(), QStringList{QStringLiteral("second")});

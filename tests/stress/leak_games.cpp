@@ -11,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "platform/System.h"
 #include "support/ModalWatch.h"
+#include "support/RuntimeDir.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
@@ -143,9 +144,9 @@ void PlayGame(TfrmMain* M, int game) {
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 1;
     // Keep the single-instance guard and the list away from a real session's.
-    QTemporaryDir runtime, files;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QTemporaryDir files;
+    const auto runtime = UsePrivateRuntimeDir();
+    if (!runtime) return 1;
 
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);

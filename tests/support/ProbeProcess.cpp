@@ -76,12 +76,3 @@ void ProbeProcess::Stop() {
 void ProbeProcess::Continue() {
     if (Running()) ::kill(pid_t(FProcess.processId()), SIGCONT);
 }
-
-std::unique_ptr<QTemporaryDir> UsePrivateRuntimeDir() {
-    auto dir = std::make_unique<QTemporaryDir>();
-    if (!dir->isValid() ||
-        !QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return nullptr;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir->path()));
-    return dir;
-}

@@ -2,21 +2,18 @@
 // One running justone_probe, its output read line by line. Every wait is
 // bounded, and the destructor ends the probe, so that a failing test leaves no
 // process behind.
+#include "support/RuntimeDir.h"
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <memory>
 
-// A fresh runtime directory of the owner's only, made the one this process
-// and the probes it starts use; null if it cannot be made.
-std::unique_ptr<QTemporaryDir> UsePrivateRuntimeDir();
+#include <memory>
 
 class ProbeProcess {
 public:
-    explicit ProbeProcess(const QStringList& arguments = {},
-                          const QProcessEnvironment& environment =
-                              QProcessEnvironment::systemEnvironment());
+    explicit ProbeProcess(
+        const QStringList& arguments = {},
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~ProbeProcess();
     ProbeProcess(const ProbeProcess&) = delete;
     ProbeProcess& operator=(const ProbeProcess&) = delete;

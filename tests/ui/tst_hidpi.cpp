@@ -7,6 +7,7 @@
 #include "platform/PaintBox.h"
 #include "platform/Pictures.h"
 #include "support/FixedSystem.h"
+#include "support/RuntimeDir.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
 
@@ -27,7 +28,8 @@ bool PixelDoubled(const QImage& img) {
     for (int y = 0; y + 1 < img.height(); y += 2)
         for (int x = 0; x + 1 < img.width(); x += 2) {
             const QRgb c = img.pixel(x, y);
-            if (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c)
+            if (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c ||
+                img.pixel(x + 1, y + 1) != c)
                 return false;
         }
     return true;
@@ -47,9 +49,7 @@ QRect InkBox(const QImage& img, const QColor& c) {
 class HiDpiTest : public QObject {
     Q_OBJECT
 private slots:
-    void screenIsTwiceAsDense() {
-        QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    }
+    void screenIsTwiceAsDense() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
 
     void sheetLinesAreOneWindowPixelOfDevicePixels() {
         TfrmMain M(System);
@@ -63,8 +63,8 @@ private slots:
         // The outline (window pixel 0 and 112), the middle line (56) and the first row
         // line (38), each two device pixels wide with white on both sides.
         const struct {
-            int Line;     // device pixel of the line's first half
-            bool Across;  // a row line
+            int Line;    // device pixel of the line's first half
+            bool Across; // a row line
         } lines[] = {{0, false}, {112, false}, {224, false}, {0, true}, {76, true}};
         for (const auto& l : lines) {
             const int along = 20; // window pixel 10, inside the first cell row / column
@@ -140,9 +140,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const auto runtime = UsePrivateRuntimeDir();
+    if (!runtime) return 1;
     qputenv("QT_SCALE_FACTOR", "2");
     qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
     QApplication::setApplicationName("Pentolo");

@@ -11,6 +11,7 @@
 #include "platform/PaintBox.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
+#include "support/RuntimeDir.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
@@ -671,9 +672,8 @@ private slots:
 
 int main(int argc, char** argv) {
     // Keep the single-instance guard away from a real session's.
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const auto runtime = UsePrivateRuntimeDir();
+    if (!runtime) return 1;
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
     System.FTimesOfDay = {12345678};

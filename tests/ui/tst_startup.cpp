@@ -2,6 +2,7 @@
 // made after the main window's first paint and always before the first
 // input event, and not at all by a start that never shows the main window.
 #include "support/FixedSystem.h"
+#include "support/RuntimeDir.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "ui/About.h"
@@ -57,9 +58,9 @@ private slots:
         QCOMPARE(windows.About->geometry(), about);
         QCOMPARE(windows.EnterTop->geometry(), enterTop);
         QCOMPARE(windows.Top10->geometry(), top10);
-        for (QWidget* w : std::initializer_list<QWidget*>{windows.About.get(), windows.EnterTop.get(),
-                                                          windows.Top10.get(), windows.Score.get(),
-                                                          windows.Form1.get()})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 windows.About.get(), windows.EnterTop.get(), windows.Top10.get(),
+                 windows.Score.get(), windows.Form1.get()})
             QVERIFY(!w->isVisible());
     }
 
@@ -85,9 +86,8 @@ private slots:
 
 int main(int argc, char** argv) {
     // Keep the single-instance guard away from a real session's.
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const auto runtime = UsePrivateRuntimeDir();
+    if (!runtime) return 1;
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
     StartupTest test;
