@@ -36,5 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     volatile unsigned keep = sum;
     (void)keep;
+    // Stretched while decoding, as the background is: the same pixels as the
+    // toolkit's stretch of the whole picture (bounded, to keep runs quick).
+    if (image.width() <= 1024 && image.height() <= 1024) {
+        const QSize window(570, 470);
+        const QImage stretched = DecodeJpeg(
+            QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), window);
+        Require(stretched == image.scaled(window), "stretched decode differs from the toolkit's");
+    }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "platform/Jpeg.h"
 
+#include <cmath>
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>
 #include <jpeglib.h>
 
@@ -23,8 +25,21 @@ void OnMessage(j_common_ptr info, int level) {
 
 void Silent(j_common_ptr) {}
 
+// Where output pixel d of a row or column of length to samples one of length
+// from: the toolkit's fast (nearest-pixel) stretch, in its 16.16 fixed
+// point, so that a stretch made while decoding gives the same pixels as one
+// made afterwards. The last index stays below from.
+struct TStretch {
+    qint64 Base, Step;
+    TStretch(int from, int to)
+        : Base(static_cast<qint64>(std::ceil(0.5 * from / to * 65536)) - 1),
+          Step(static_cast<qint64>(65536.0 * from / to)) {}
+    int operator()(int d) const { return static_cast<int>((Base + d * Step) >> 16); }
+};
+
 // Only plain C locals live across the setjmp in here.
-bool Decode(const unsigned char* bytes, unsigned long size, QImage* image) {
+bool Decode(const unsigned char* bytes, unsigned long size, int width, int height,
+            QImage* image) {
     jpeg_decompress_struct info;
     TErrorManager err;
     info.err = jpeg_std_error(&err.Base);
@@ -48,15 +63,46 @@ bool Decode(const unsigned char* bytes, unsigned long size, QImage* image) {
     }
     info.out_color_space = JCS_EXT_BGRX; // QImage::Format_RGB32 on little-endian
     jpeg_start_decompress(&info);
-    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                    QImage::Format_RGB32);
+    const int fromWidth = static_cast<int>(info.output_width);
+    const int fromHeight = static_cast<int>(info.output_height);
+    const bool natural = width <= 0 || height <= 0 || (width == fromWidth && height == fromHeight);
+    const int toWidth = natural ? fromWidth : width, toHeight = natural ? fromHeight : height;
+    *image = QImage(toWidth, toHeight, QImage::Format_RGB32);
     if (image->isNull()) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+    if (natural) {
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+    } else {
+        // One decoded row at a time and the column each pixel comes from, in
+        // the decoder's own pool (freed with it, also on error); a row that
+        // shows the same decoded row as the one above is a copy of it.
+        const auto common = reinterpret_cast<j_common_ptr>(&info);
+        JSAMPARRAY decoded =
+            (*info.mem->alloc_sarray)(common, JPOOL_IMAGE, info.output_width * 4, 1);
+        auto* columns = static_cast<int*>((*info.mem->alloc_small)(
+            common, JPOOL_IMAGE, static_cast<size_t>(toWidth) * sizeof(int)));
+        const TStretch across(fromWidth, toWidth), down(fromHeight, toHeight);
+        for (int x = 0; x < toWidth; ++x) columns[x] = across(x);
+        const auto* from = reinterpret_cast<const quint32*>(decoded[0]);
+        const qsizetype rowBytes = image->bytesPerLine();
+        int decodedRow = -1;
+        for (int y = 0; y < toHeight; ++y) {
+            auto* to = reinterpret_cast<quint32*>(image->scanLine(y));
+            const int wanted = down(y);
+            if (wanted == decodedRow) {
+                std::memcpy(to, image->constScanLine(y - 1), static_cast<size_t>(rowBytes));
+                continue;
+            }
+            for (; decodedRow < wanted; ++decodedRow) jpeg_read_scanlines(&info, decoded, 1);
+            for (int x = 0; x < toWidth; ++x) to[x] = from[columns[x]];
+        }
+        // The rest is read too, so that a damaged end is still noticed.
+        while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, decoded, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -65,11 +111,11 @@ bool Decode(const unsigned char* bytes, unsigned long size, QImage* image) {
 
 } // namespace
 
-QImage DecodeJpeg(const QByteArray& data) {
+QImage DecodeJpeg(const QByteArray& data, QSize size) {
     if (data.isEmpty()) return {};
     QImage image;
     if (!Decode(reinterpret_cast<const unsigned char*>(data.constData()),
-                static_cast<unsigned long>(data.size()), &image))
+                static_cast<unsigned long>(data.size()), size.width(), size.height(), &image))
         return {};
     return image;
 }

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 qreal ScreenPixelRatio() {
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
@@ -15,40 +18,89 @@ QString DoubleDensityPath(const QString& path) {
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
+namespace {
+
+// An XPM file is C source: a header string ("width height colours
+// characters-per-pixel"), one string per colour and one per row. QImage reads
+// that array of strings straight away, where a load by file name would first
+// have the image reader consult its format plugins (loading some of them),
+// which cost several times the parse itself at start-up. Anything that is not
+// a whole XPM of that layout falls back to the reader.
+QImage ReadXpm(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray text = file.readAll();
+    std::vector<const char*> strings;
+    for (char *line = text.data(), *end = line + text.size(); line < end;) {
+        char* next = static_cast<char*>(std::memchr(line, '\n', static_cast<size_t>(end - line)));
+        if (!next) next = end;
+        char* open = static_cast<char*>(std::memchr(line, '"', static_cast<size_t>(next - line)));
+        if (open) {
+            char* close = static_cast<char*>(
+                std::memchr(open + 1, '"', static_cast<size_t>(next - open - 1)));
+            if (!close || std::memchr(open + 1, '\\', static_cast<size_t>(close - open - 1)))
+                return {};
+            *close = '\0';
+            strings.push_back(open + 1);
+        }
+        line = next + 1;
+    }
+    int width = 0, height = 0, colours = 0, perPixel = 0;
+    if (strings.empty() ||
+        std::sscanf(strings[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4 ||
+        width <= 0 || height <= 0 || colours <= 0 || perPixel <= 0 || width > 4096 ||
+        height > 4096 || perPixel > 4 ||
+        strings.size() != static_cast<size_t>(1 + colours + height))
+        return {};
+    for (size_t row = 1 + static_cast<size_t>(colours); row < strings.size(); ++row)
+        if (std::strlen(strings[row]) != static_cast<size_t>(width * perPixel)) return {};
+    return QImage(strings.data());
+}
+
+QPixmap Load(const QString& path) {
+    if (path.endsWith(QLatin1String(".xpm"))) {
+        QImage image = ReadXpm(path);
+        if (!image.isNull()) return QPixmap::fromImage(std::move(image));
+    }
+    return QPixmap(path);
+}
+
+} // namespace
+
 QPixmap Picture(const QString& path) {
     static QHash<QString, QPixmap> loaded;
     const auto found = loaded.constFind(path);
     if (found != loaded.constEnd()) return *found;
     QPixmap pixmap;
     if (ScreenPixelRatio() > 1.0) {
-        pixmap = QPixmap(DoubleDensityPath(path));
+        pixmap = Load(DoubleDensityPath(path));
         if (!pixmap.isNull()) pixmap.setDevicePixelRatio(2.0);
     }
-    if (pixmap.isNull()) pixmap = QPixmap(path);
+    if (pixmap.isNull()) pixmap = Load(path);
     loaded.insert(path, pixmap);
     return pixmap;
 }
 
 QPixmap StretchedPicture(const QString& path, QSize size,
-                         QImage (*decode)(const QByteArray&)) {
+                         QImage (*decode)(const QByteArray&, QSize)) {
     const qreal ratio = ScreenPixelRatio();
-    auto read = [decode](const QString& p) {
+    auto read = [decode](const QString& p, QSize to) {
         QFile file(p);
-        return file.open(QIODevice::ReadOnly) ? decode(file.readAll()) : QImage();
+        return file.open(QIODevice::ReadOnly) ? decode(file.readAll(), to) : QImage();
     };
     if (ratio > 1.0) {
-        const QImage dense = read(DoubleDensityPath(path));
+        QImage dense = read(DoubleDensityPath(path), QSize());
         if (!dense.isNull()) {
             const QSize device = (QSizeF(size) * ratio).toSize();
-            QPixmap pixmap = QPixmap::fromImage(
-                dense.size() == device
-                    ? dense
-                    : dense.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            if (dense.size() != device)
+                dense = dense.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QPixmap pixmap = QPixmap::fromImage(std::move(dense));
             pixmap.setDevicePixelRatio(ratio);
             return pixmap;
         }
     }
-    const QImage picture = read(path);
+    // At 1x the decoder stretches as it goes.
+    QImage picture = read(path, size);
     if (picture.isNull()) return {};
-    return QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio));
+    return QPixmap::fromImage(std::move(picture));
 }

@@ -18,8 +18,10 @@ QPixmap Picture(const QString& path);
 // The picture that fills a box of size window pixels: at 1x the 1x picture
 // stretched, on a denser screen the @2x one brought to the box's device
 // pixels. Empty when neither decodes. decode turns a file's bytes into an
-// image (the background is a JPEG).
-QPixmap StretchedPicture(const QString& path, QSize size, QImage (*decode)(const QByteArray&));
+// image of the size it is given, stretched nearest-pixel, or of its own size
+// when given an empty one (the background is a JPEG).
+QPixmap StretchedPicture(const QString& path, QSize size,
+                         QImage (*decode)(const QByteArray&, QSize));
 
 // The path of the picture at twice the density: "name@2x.ext" beside "name.ext".
 QString DoubleDensityPath(const QString& path);

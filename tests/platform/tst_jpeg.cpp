@@ -24,6 +24,24 @@ private slots:
         QCOMPARE(image.convertToFormat(QImage::Format_RGB32), reference);
     }
 
+    // The background is stretched while it is decoded: the pixels must be
+    // those of the toolkit's own nearest-pixel stretch, in both directions.
+    void stretchesAsTheToolkitDoes_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the window, 570 x 470") << QSize(570, 470);
+        QTest::newRow("its own size") << QSize(600, 467);
+        QTest::newRow("narrow and tall") << QSize(57, 900);
+        QTest::newRow("wide and flat") << QSize(1300, 3);
+        QTest::newRow("one pixel") << QSize(1, 1);
+    }
+    void stretchesAsTheToolkitDoes() {
+        QFETCH(QSize, size);
+        const QByteArray data = Background();
+        const QImage stretched = DecodeJpeg(data, size);
+        QCOMPARE(stretched.size(), size);
+        QCOMPARE(stretched, DecodeJpeg(data).scaled(size));
+    }
+
     void refusesDamagedData_data() {
         QTest::addColumn<QByteArray>("data");
         const QByteArray good = Background();
@@ -38,6 +56,7 @@ private slots:
     void refusesDamagedData() {
         QFETCH(QByteArray, data);
         QVERIFY(DecodeJpeg(data).isNull());
+        QVERIFY(DecodeJpeg(data, QSize(570, 470)).isNull());
     }
 };
 

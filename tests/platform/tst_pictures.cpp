@@ -1,0 +1,64 @@
+// The program's pictures: an XPM is read from its strings straight away,
+// and must give what the toolkit's image reader gives for the same file.
+#include "platform/Pictures.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+    static QImage Shown(const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    static QImage ReadByReader(const QString& path) {
+        return QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
+    }
+
+private slots:
+    void everyShippedPictureReadsAsTheReaderReadsIt() {
+        const QStringList names = QDir(":/assets").entryList({"*.xpm"}, QDir::Files);
+        QVERIFY(names.size() >= 40); // 1x and 2x of every button picture and icon
+        for (const QString& name : names) {
+            const QString path = ":/assets/" + name;
+            const QImage expected = ReadByReader(path);
+            QVERIFY2(!expected.isNull(), qPrintable(name));
+            QVERIFY2(Shown(Picture(path)) == expected, qPrintable(name));
+        }
+    }
+
+    // Text that is not a whole XPM of the usual layout goes to the reader,
+    // which decides: the same picture or none, never a read past the strings.
+    void anOddFileGoesToTheReader_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray head = "/* XPM */\nstatic char *p[] = {\n\"3 2 2 1\",\n\"a c #FF0000\",\n"
+                                "\"b c None\",\n";
+        QTest::newRow("whole") << head + "\"aba\",\n\"bab\"};\n";
+        QTest::newRow("a row missing") << head + "\"aba\"};\n";
+        QTest::newRow("a short row") << head + "\"ab\",\n\"bab\"};\n";
+        QTest::newRow("an escaped quote") << head + "\"a\\\"a\",\n\"bab\"};\n";
+        QTest::newRow("no closing quote") << head + "\"aba\",\n\"bab};\n";
+        QTest::newRow("two strings on a line") << head + "\"aba\", \"bab\"};\n";
+        QTest::newRow("a huge size claimed") << QByteArray("/* XPM */\nstatic char *p[] = {\n"
+                                                           "\"99999 99999 1 1\",\n\"a c #000000\"};\n");
+        QTest::newRow("not an XPM") << QByteArray("hello, world");
+    }
+    void anOddFileGoesToTheReader() {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(QTest::currentDataTag()).replace(' ', '-') + ".xpm");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const QPixmap pixmap = Picture(path);
+        const QImage expected = ReadByReader(path);
+        QCOMPARE(pixmap.isNull(), expected.isNull());
+        if (!expected.isNull()) QCOMPARE(Shown(pixmap), expected);
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"
