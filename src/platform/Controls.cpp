@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QBitmap>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -196,6 +197,16 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
+    // The style keeps a drawn bevel for reuse by size, state and palette
+    // identity, and each widget resolves a palette of its own: buttons whose
+    // palettes are alike hand it the same one, so that a bevel drawn once
+    // serves every button of its size and state.
+    // (Alike means the same colours; which of its groups is current is kept.)
+    static QPalette shared;
+    if (shared != option.palette) shared = option.palette;
+    const QPalette::ColorGroup group = option.palette.currentColorGroup();
+    option.palette = shared;
+    option.palette.setCurrentColorGroup(group);
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
     QRect glyph, caption;
@@ -320,6 +331,32 @@ void TBevel::paintEvent(QPaintEvent*) {
         DrawFrame3D(painter, rect().adjusted(1, 1, 0, 0), light, light, 1);
         DrawFrame3D(painter, rect().adjusted(0, 0, -1, -1), dark, dark, 1);
         break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TImage
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::SetPicture(const QPixmap& picture) {
+    FPicture = picture;
+    const QSizeF shown = picture.deviceIndependentSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel() &&
+                                              shown.width() >= width() &&
+                                              shown.height() >= height());
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    if (FPicture.isNull()) return;
+    QPainter painter(this);
+    // Exposed piece by piece: under a clip of one rectangle the paint engine
+    // copies the picture's rows as they are, where under the window's
+    // irregular clip it would blend every row, spread over helper threads.
+    for (const QRect& piece : event->region()) {
+        painter.setClipRect(piece);
+        painter.drawPixmap(0, 0, FPicture);
     }
 }
 

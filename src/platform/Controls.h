@@ -150,6 +150,24 @@ private:
     TBevelShape FShape;
 };
 
+// A picture shown from the control's top-left corner. An opaque picture
+// that covers the control marks it opaque, so that the window does not first
+// paint what it hides.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    void SetPicture(const QPixmap& picture);
+    const QPixmap& Pixmap() const { return FPicture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap FPicture;
+};
+
 // A box with an etched frame and a title over its top line, drawn in the old
 // way: the frame starts half a text line down, the title 8 pixels in. Its
 // children are placed relative to its top-left corner.

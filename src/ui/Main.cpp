@@ -101,11 +101,10 @@ TfrmMain::TfrmMain(const TSystem& System, TPBJustOne* Guard)
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateControls() {
-    bg1 = new QLabel(this);
+    bg1 = new TImage(this);
     bg1->setGeometry(0, 0, 570, 470);
-    const QPixmap background =
-        StretchedPicture(QStringLiteral(":/assets/background.jpg"), bg1->size(), DecodeJpeg);
-    if (!background.isNull()) bg1->setPixmap(background);
+    bg1->SetPicture(
+        StretchedPicture(QStringLiteral(":/assets/background.jpg"), bg1->size(), DecodeJpeg));
 
     // The draggable background lies over the picture and under the rest.
     CoolForm1 = new TCoolForm(this);

@@ -19,6 +19,7 @@ class TBitBtn;
 class TCoolForm;
 class TDatelbl;
 class TDice;
+class TImage;
 class TMSOfficeCaption;
 class TPBJustOne;
 class TPaintBox;
@@ -57,7 +58,7 @@ public:
     const TGame& Game() const { return FGame; }
 
     // Controls, in the order of the window's design.
-    QLabel* bg1;
+    TImage* bg1;
     TCoolForm* CoolForm1;
     TPaintBox* PaintBox1;
     QLabel* lblBonus;

@@ -22,7 +22,6 @@ namespace {
 class TSideWindowsTrigger : public QObject {
 public:
     TSideWindowsTrigger(TWindows& Windows, QWidget* Main) : FWindows(Windows), FMain(Main) {
-        FMain->installEventFilter(this);
         qApp->installEventFilter(this);
     }
 
@@ -31,7 +30,10 @@ public:
             FWindows.MakeSideWindows(); // deletes this trigger
             return false;
         }
-        if (watched == FMain && event->type() == QEvent::Paint && !FPainted) {
+        // The window's own paint or, where its picture covers it whole, that of
+        // the first control painted in it.
+        if (event->type() == QEvent::Paint && !FPainted && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == FMain) {
             FPainted = true;
             QTimer::singleShot(0, this, [this] { FWindows.MakeSideWindows(); });
         }
@@ -67,7 +69,6 @@ void TWindows::MakeSideWindows() {
     // Called from the trigger's own filter or timer: it goes when control
     // is back in the loop.
     if (FTrigger) {
-        Main->removeEventFilter(FTrigger.get());
         qApp->removeEventFilter(FTrigger.get());
         FTrigger.release()->deleteLater();
     }
