@@ -47,10 +47,15 @@ int main() {
     QApplication app(count, args);
 
     // The single-instance guard asks first: a second start has handed over to
-    // the running instance and ends as soon as the loop starts, having made no
-    // window and loaded no font. The main window takes the guard over.
+    // the running instance and ends there, having made no window and loaded no
+    // font. It ends without the toolkit's teardown, which would read the whole
+    // font configuration only to free it (half of such a start's work); it
+    // holds nothing to save or give back. The main window takes the guard over.
     auto guard = std::make_unique<TPBJustOne>(nullptr);
-    if (guard->IsSecondInstance()) return app.exec();
+    if (guard->IsSecondInstance()) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 
     KeepOldWindowNames();
     TWindows windows(TSystem::Real(), TWindows::TSideWindowsAt::AfterFirstPaint, guard.release());
