@@ -5,6 +5,7 @@
 #include <QHash>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <vector>
 
 qreal ScreenPixelRatio() {
@@ -81,9 +82,12 @@ QPixmap Picture(const QString& path) {
     return pixmap;
 }
 
-QPixmap StretchedPicture(const QString& path, QSize size,
-                         QImage (*decode)(const QByteArray&, QSize)) {
-    const qreal ratio = ScreenPixelRatio();
+namespace {
+
+// A stretched picture as an image, ratio being the screens' device pixels per
+// window pixel: runs on any thread.
+QImage StretchedImage(const QString& path, QSize size, qreal ratio,
+                      QImage (*decode)(const QByteArray&, QSize)) {
     auto read = [decode](const QString& p, QSize to) {
         QFile file(p);
         return file.open(QIODevice::ReadOnly) ? decode(file.readAll(), to) : QImage();
@@ -94,13 +98,50 @@ QPixmap StretchedPicture(const QString& path, QSize size,
             const QSize device = (QSizeF(size) * ratio).toSize();
             if (dense.size() != device)
                 dense = dense.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            QPixmap pixmap = QPixmap::fromImage(std::move(dense));
-            pixmap.setDevicePixelRatio(ratio);
-            return pixmap;
+            dense.setDevicePixelRatio(ratio);
+            return dense;
         }
     }
     // At 1x the decoder stretches as it goes.
-    QImage picture = read(path, size);
-    if (picture.isNull()) return {};
-    return QPixmap::fromImage(std::move(picture));
+    return read(path, size);
+}
+
+struct TPrefetch {
+    QString Path;
+    QSize Size;
+    qreal Ratio = 0;
+    QImage (*Decode)(const QByteArray&, QSize) = nullptr;
+    std::future<QImage> Image;
+};
+
+TPrefetch& Prefetched() {
+    static TPrefetch prefetch;
+    return prefetch;
+}
+
+} // namespace
+
+void PrefetchStretchedPicture(const QString& path, QSize size,
+                              QImage (*decode)(const QByteArray&, QSize)) {
+    TPrefetch& prefetch = Prefetched();
+    if (prefetch.Image.valid()) return;
+    prefetch.Path = path;
+    prefetch.Size = size;
+    prefetch.Ratio = ScreenPixelRatio();
+    prefetch.Decode = decode;
+    prefetch.Image = std::async(std::launch::async, StretchedImage, path, size, prefetch.Ratio,
+                                decode);
+}
+
+QPixmap StretchedPicture(const QString& path, QSize size,
+                         QImage (*decode)(const QByteArray&, QSize)) {
+    const qreal ratio = ScreenPixelRatio();
+    TPrefetch& prefetch = Prefetched();
+    QImage image;
+    if (prefetch.Image.valid() && prefetch.Path == path && prefetch.Size == size &&
+        prefetch.Ratio == ratio && prefetch.Decode == decode)
+        image = prefetch.Image.get();
+    else
+        image = StretchedImage(path, size, ratio, decode);
+    return QPixmap::fromImage(std::move(image));
 }

@@ -23,5 +23,13 @@ QPixmap Picture(const QString& path);
 QPixmap StretchedPicture(const QString& path, QSize size,
                          QImage (*decode)(const QByteArray&, QSize));
 
+// Starts making that picture on a thread of its own, so that the decoding
+// overlaps whatever the caller does before it asks StretchedPicture for it
+// with the same arguments (on a screen of the same density), which then
+// takes it. One picture at a time; a later call while one is pending is
+// ignored.
+void PrefetchStretchedPicture(const QString& path, QSize size,
+                              QImage (*decode)(const QByteArray&, QSize));
+
 // The path of the picture at twice the density: "name@2x.ext" beside "name.ext".
 QString DoubleDensityPath(const QString& path);

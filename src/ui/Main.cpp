@@ -33,6 +33,10 @@
 
 namespace {
 
+// The background: a 600 x 467 picture stretched to the whole window.
+const char* const BackgroundPath = ":/assets/background.jpg";
+const QSize BackgroundSize(570, 470);
+
 const QColor Lime(0, 255, 0);
 const QColor Green(0, 128, 0);
 const QColor Grey(128, 128, 128);
@@ -100,11 +104,14 @@ TfrmMain::TfrmMain(const TSystem& System, TPBJustOne* Guard)
 
 TfrmMain::~TfrmMain() = default;
 
+void TfrmMain::PrefetchBackground() {
+    PrefetchStretchedPicture(BackgroundPath, BackgroundSize, DecodeJpeg);
+}
+
 void TfrmMain::CreateControls() {
     bg1 = new TImage(this);
-    bg1->setGeometry(0, 0, 570, 470);
-    bg1->SetPicture(
-        StretchedPicture(QStringLiteral(":/assets/background.jpg"), bg1->size(), DecodeJpeg));
+    bg1->setGeometry(QRect(QPoint(0, 0), BackgroundSize));
+    bg1->SetPicture(StretchedPicture(BackgroundPath, BackgroundSize, DecodeJpeg));
 
     // The draggable background lies over the picture and under the rest.
     CoolForm1 = new TCoolForm(this);

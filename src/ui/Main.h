@@ -54,6 +54,10 @@ public:
     TfrmMain();
     ~TfrmMain() override;
 
+    // Starts decoding the background picture ahead of the window, on a thread
+    // of its own, so that it overlaps the start-up's other work.
+    static void PrefetchBackground();
+
     void SetSideWindows(const TSideWindows& Side) { FSide = Side; }
     const TGame& Game() const { return FGame; }
 

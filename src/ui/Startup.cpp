@@ -56,6 +56,8 @@ TWindows::TWindows(const TSystem& System, TSideWindowsAt When, TPBJustOne* Guard
     // shown window did: with the main window hidden by Boss, closing the help
     // page would otherwise end the game.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The picture decodes while the fonts are read.
+    TfrmMain::PrefetchBackground();
     InstallFontSubstitutes();
     Main = std::make_unique<TfrmMain>(System, Guard);
     if (When == TSideWindowsAt::Once)

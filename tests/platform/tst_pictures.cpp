@@ -1,11 +1,13 @@
 // The program's pictures: an XPM is read from its strings straight away,
 // and must give what the toolkit's image reader gives for the same file.
+#include "platform/Jpeg.h"
 #include "platform/Pictures.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -27,6 +29,33 @@ private slots:
             QVERIFY2(!expected.isNull(), qPrintable(name));
             QVERIFY2(Shown(Picture(path)) == expected, qPrintable(name));
         }
+    }
+
+    // The background decoded ahead, on a thread, is taken by the call that
+    // asks for it, and is the picture made on demand; a prefetch of another
+    // size is not taken for it.
+    void aPrefetchedPictureIsTakenAndTheSame() {
+        static std::atomic<int> decodes;
+        auto counting = [](const QByteArray& data, QSize size) {
+            ++decodes;
+            return DecodeJpeg(data, size);
+        };
+        QImage (*decode)(const QByteArray&, QSize) = counting;
+        const QString path = ":/assets/background.jpg";
+        const QSize window(570, 470), other(300, 200);
+        const QImage reference = StretchedPicture(path, window, decode).toImage();
+        QCOMPARE(reference.size(), window);
+        QCOMPARE(decodes.load(), 1);
+
+        PrefetchStretchedPicture(path, window, decode);
+        QCOMPARE(StretchedPicture(path, window, decode).toImage(), reference);
+        QCOMPARE(decodes.load(), 2);
+
+        PrefetchStretchedPicture(path, other, decode);
+        QCOMPARE(StretchedPicture(path, window, decode).toImage(), reference);
+        QCOMPARE(decodes.load(), 4); // the prefetch, then the picture asked for
+        QCOMPARE(StretchedPicture(path, other, decode).size(), other);
+        QCOMPARE(decodes.load(), 4); // the pending prefetch
     }
 
     // Text that is not a whole XPM of the usual layout goes to the reader,
