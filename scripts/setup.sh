@@ -11,6 +11,7 @@ set -euo pipefail
 game_packages=(
     # build
     g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev libx11-dev libxcb1-dev libxcb-shape0-dev
+    libfontconfig-dev
     # the font substitutes for the families the windows name
     fontconfig fonts-dancingscript fonts-liberation2 fonts-wine fonts-lobster
     # xdpyinfo: play.sh checks that the display answers

@@ -110,19 +110,17 @@ private:
 
 } // namespace
 
-TPBJustOne::TPBJustOne(QWidget* mainWindow) : QObject(mainWindow), FMainWindow(mainWindow) {
-    const QByteArray name = ServerName(QGuiApplication::platformName());
+TPBJustOne::TPBJustOne(QWidget* mainWindow)
+    : TPBJustOne(mainWindow, QGuiApplication::platformName()) {}
+
+TPBJustOne::TPBJustOne(QWidget* mainWindow, const QString& platform)
+    : QObject(mainWindow), FMainWindow(mainWindow) {
+    const QByteArray name = ServerName(platform);
     const QDeadlineTimer deadline(AskBudgetMs);
     for (;;) {
         // Binding decides who is first, also for two starts at the same moment.
         if (Listen(name)) {
-            // Remember which window of ours was active last: a later start brings that
-            // one forward, as it does the main window.
-            connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-                if (!now || now->type() == Qt::Popup || now->type() == Qt::ToolTip) return;
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->windowHandle() == now) FLastActive = w;
-            });
+            Serve();
             return;
         }
         if (errno != EADDRINUSE) return; // cannot tell: better run than refuse to start
@@ -130,7 +128,8 @@ TPBJustOne::TPBJustOne(QWidget* mainWindow) : QObject(mainWindow), FMainWindow(m
         switch (AskRunningInstance(name, int(deadline.remainingTime()))) {
         case Answer::Forward:
             FSecond = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            if (QCoreApplication::instance())
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             return;
         case Answer::Foreign:
             // Another user holds our name: a squatter, since our own name carries
@@ -154,6 +153,22 @@ TPBJustOne::TPBJustOne(QWidget* mainWindow) : QObject(mainWindow), FMainWindow(m
 void TPBJustOne::SetMainWindow(QWidget* mainWindow) {
     setParent(mainWindow);
     FMainWindow = mainWindow;
+    Serve();
+}
+
+void TPBJustOne::Serve() {
+    // Requests wait in the socket's queue until the application's message
+    // loop exists to take them.
+    if (FListener < 0 || FNotifier || !QCoreApplication::instance()) return;
+    FNotifier = new QSocketNotifier(FListener, QSocketNotifier::Read, this);
+    connect(FNotifier, &QSocketNotifier::activated, this, &TPBJustOne::AcceptConnections);
+    // Remember which window of ours was active last: a later start brings that
+    // one forward, as it does the main window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (!now || now->type() == Qt::Popup || now->type() == Qt::ToolTip) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == now) FLastActive = w;
+    });
 }
 
 TPBJustOne::~TPBJustOne() {
@@ -211,8 +226,6 @@ bool TPBJustOne::Listen(const QByteArray& name) {
         return false;
     }
     FListener = fd;
-    FNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(FNotifier, &QSocketNotifier::activated, this, &TPBJustOne::AcceptConnections);
     return true;
 }
 

@@ -6,8 +6,7 @@
 // name (no file) made of the user and the desktop it runs on; the kernel hands
 // a name to one process only and frees it when that process ends, so the name
 // is the lock. A later start finds the name taken, connects, asks the running
-// instance to come forward, and ends as soon as its message loop starts once
-// the instance has answered.
+// instance to come forward, and ends once the instance has answered.
 //
 // Abstract names can be bound and reached by every local user, so both ends
 // check the other's user id (SO_PEERCRED): a start never talks to, nor hands
@@ -29,6 +28,11 @@ public:
     // Claims the instance for this user on this desktop, or finds the running
     // one and asks it to come forward. Owned by mainWindow.
     explicit TPBJustOne(QWidget* mainWindow);
+    // The same for a program on the given Qt platform, also before the
+    // application object exists (a start asks before it pays for one). Such a
+    // guard serves later starts once the application exists and it is given
+    // its main window.
+    TPBJustOne(QWidget* mainWindow, const QString& platform);
     ~TPBJustOne() override;
 
     // The window to bring forward, for a guard made before it (a start asks
@@ -36,8 +40,8 @@ public:
     // guard then belongs to that window.
     void SetMainWindow(QWidget* mainWindow);
 
-    // Another instance runs and came forward: this one quits when its message
-    // loop starts and must not write anything.
+    // Another instance runs and came forward: this one must not write anything
+    // and ends (with an application, it quits when its message loop starts).
     bool IsSecondInstance() const { return FSecond; }
 
     // The desktop a process of the given Qt platform reaches through the
@@ -62,6 +66,7 @@ private:
     enum class Answer { Forward, Gone, Foreign, Silent };
 
     bool Listen(const QByteArray& name);
+    void Serve();
     void AcceptConnections();
     void BringForward();
     static Answer AskRunningInstance(const QByteArray& name, int budgetMs);

@@ -3,6 +3,8 @@
 #include "platform/Pictures.h"
 
 #include <QFontDatabase>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace {
 
@@ -51,7 +53,23 @@ bool IsSystem(const TSubstitute* s) {
 
 } // namespace
 
+namespace {
+
+std::future<void>& FontConfiguration() {
+    static std::future<void> reading;
+    return reading;
+}
+
+} // namespace
+
+void PrefetchFontConfiguration() {
+    if (FontConfiguration().valid()) return;
+    FontConfiguration() = std::async(std::launch::async, [] { FcInit(); });
+}
+
 void InstallFontSubstitutes() {
+    // Read on two threads at once, the configuration would be read twice.
+    if (FontConfiguration().valid()) FontConfiguration().wait();
     UseScalableSystem = ScreenPixelRatio() > 1.0 &&
                         QFontDatabase::addApplicationFont(QLatin1String(ScalableSystemFile)) >= 0;
     for (const auto& s : Substitutes) {

@@ -10,6 +10,12 @@
 // bitmap look-alike holds 1x sizes only.
 void InstallFontSubstitutes();
 
+// Has fontconfig read its configuration on a thread of its own, so that this
+// reading, which any program that shows text pays before its first font,
+// overlaps the start's other work (the application object need not exist
+// yet). InstallFontSubstitutes waits for it.
+void PrefetchFontConfiguration();
+
 // A font as the windows describe it: family, character height in pixels,
 // style. Kerning is off: texts are measured and placed by their plain
 // advances, which the windows' pixel places were laid out with.

@@ -3,6 +3,7 @@
 // loop. The program reads no command line: Qt is handed only the platform the
 // program chose.
 #include "components/PBJustOne.h"
+#include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/System.h"
 #include "platform/X11.h"
@@ -44,18 +45,17 @@ int main() {
     QApplication::setApplicationName("Pentolo");
     // Task bars match the window to its desktop entry, and so to its name and icon.
     QGuiApplication::setDesktopFileName("com.example.Pentolo");
-    QApplication app(count, args);
 
-    // The single-instance guard asks first: a second start has handed over to
-    // the running instance and ends there, having made no window and loaded no
-    // font. It ends without the toolkit's teardown, which would read the whole
-    // font configuration only to free it (half of such a start's work); it
-    // holds nothing to save or give back. The main window takes the guard over.
-    auto guard = std::make_unique<TPBJustOne>(nullptr);
-    if (guard->IsSecondInstance()) {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
+    // The single-instance guard asks first, before the application object: a
+    // second start has handed over to the running instance and ends there,
+    // having connected to no display and loaded no font. The main window takes
+    // the guard over.
+    auto guard = std::make_unique<TPBJustOne>(nullptr, QString::fromLatin1(platform));
+    if (guard->IsSecondInstance()) return 0;
+
+    // The font configuration is read while the application object is made.
+    PrefetchFontConfiguration();
+    QApplication app(count, args);
 
     KeepOldWindowNames();
     TWindows windows(TSystem::Real(), TWindows::TSideWindowsAt::AfterFirstPaint, guard.release());
