@@ -1,5 +1,6 @@
 #include "platform/Pictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -80,6 +81,15 @@ QPixmap Picture(const QString& path) {
     if (pixmap.isNull()) pixmap = Load(path);
     loaded.insert(path, pixmap);
     return pixmap;
+}
+
+void PreloadPictures(const QString& folder) {
+    // Filtered by hand: a name filter would compile a regular expression,
+    // loading that library and its compiled code (half a megabyte).
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files))
+        if (name.endsWith(QLatin1String(".xpm")) && !name.endsWith(QLatin1String("@2x.xpm")))
+            Picture(dir.filePath(name));
 }
 
 namespace {

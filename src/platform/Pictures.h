@@ -15,6 +15,11 @@ qreal ScreenPixelRatio();
 // picture is loaded once; later calls share it.
 QPixmap Picture(const QString& path);
 
+// Loads every XPM picture of a resource folder (".../name.xpm", each at the
+// density Picture picks) into Picture's store, for a caller that has time to
+// spare now and will ask for them soon.
+void PreloadPictures(const QString& folder);
+
 // The picture that fills a box of size window pixels: at 1x the 1x picture
 // stretched, on a denser screen the @2x one brought to the box's device
 // pixels. Empty when neither decodes. decode turns a file's bytes into an

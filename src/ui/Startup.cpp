@@ -1,6 +1,7 @@
 #include "ui/Startup.h"
 
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 #include "platform/System.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
@@ -56,8 +57,10 @@ TWindows::TWindows(const TSystem& System, TSideWindowsAt When, TPBJustOne* Guard
     // shown window did: with the main window hidden by Boss, closing the help
     // page would otherwise end the game.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    // The picture decodes while the fonts are read.
+    // The background decodes on a thread, and the button pictures are read
+    // here, while fontconfig still reads its configuration on its own.
     TfrmMain::PrefetchBackground();
+    PreloadPictures(QStringLiteral(":/assets"));
     InstallFontSubstitutes();
     Main = std::make_unique<TfrmMain>(System, Guard);
     if (When == TSideWindowsAt::Once)

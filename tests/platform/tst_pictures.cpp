@@ -58,6 +58,25 @@ private slots:
         QCOMPARE(decodes.load(), 4); // the pending prefetch
     }
 
+    // Preloaded pictures are those Picture hands out later: a picture
+    // changed on disk after the preload is still the one read then.
+    void preloadedPicturesAreTheOnesHandedOut() {
+        QTemporaryDir dir;
+        auto write = [&](const QString& name, const char* colour) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("/* XPM */\nstatic char *p[] = {\n\"1 1 1 1\",\n\"a c ") +
+                       colour + "\",\n\"a\"};\n");
+        };
+        write("one.xpm", "#FF0000");
+        write("two.xpm", "#00FF00");
+        PreloadPictures(dir.path());
+        write("one.xpm", "#0000FF");
+        write("two.xpm", "#0000FF");
+        QCOMPARE(Picture(dir.filePath("one.xpm")).toImage().pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(Picture(dir.filePath("two.xpm")).toImage().pixel(0, 0), qRgb(0, 255, 0));
+    }
+
     // Text that is not a whole XPM of the usual layout goes to the reader,
     // which decides: the same picture or none, never a read past the strings.
     void anOddFileGoesToTheReader_data() {
