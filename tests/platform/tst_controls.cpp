@@ -93,6 +93,7 @@ private slots:
     void bevelShapes_data();
     void bevelShapes();
     void groupBoxFrameAndTitle();
+    void imageShowsItsPictureAndHidesWhatItCovers();
 };
 
 void TestControls::glyphPlacement_data() {
@@ -356,6 +357,44 @@ void TestControls::groupBoxFrameAndTitle() {
         }
     }
     QVERIFY(blue > 10);
+}
+
+// The picture lands pixel for pixel around a control over part of it (the
+// region painted is then irregular); an opaque picture that covers the
+// control marks it opaque, so that the window paints nothing beneath it.
+void TestControls::imageShowsItsPictureAndHidesWhatItCovers() {
+    QImage picture(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(4 * x, 6 * y, 99));
+    QWidget window;
+    window.resize(80, 60);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::blue);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    auto* image = new TImage(&window);
+    image->setGeometry(10, 10, 60, 40);
+    image->SetPicture(QPixmap::fromImage(picture));
+    auto* over = new QWidget(&window);
+    over->setGeometry(30, 20, 10, 10);
+    over->setPalette(QPalette(Qt::red));
+    over->setAutoFillBackground(true);
+
+    const QImage shown = Grab(window);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool covered = QRect(20, 10, 10, 10).contains(x, y);
+            QCOMPARE(shown.pixel(10 + x, 10 + y), covered ? qRgb(255, 0, 0) : picture.pixel(x, y));
+        }
+    QCOMPARE(shown.pixel(5, 5), qRgb(0, 0, 255));
+    QVERIFY(image->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    QImage seeThrough = picture.convertToFormat(QImage::Format_ARGB32);
+    seeThrough.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    image->SetPicture(QPixmap::fromImage(seeThrough));
+    QVERIFY(!image->testAttribute(Qt::WA_OpaquePaintEvent));
+    image->SetPicture(QPixmap::fromImage(picture.copy(0, 0, 50, 40)));
+    QVERIFY(!image->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 QTEST_MAIN(TestControls)
