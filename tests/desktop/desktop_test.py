@@ -333,8 +333,8 @@ def main():
         second = start()
         code = second.wait(timeout=10)
         check("a second start ends", code == 0, f"exit code {code}")
-        wait_for("the first instance to come back", lambda: wm_state(win) == "Normal")
-        check("the first instance is restored", wm_state(win) == "Normal")
+        check("the first instance is restored", holds(lambda: wm_state(win) == "Normal", 10),
+              wm_state(win))
         check("the second start wrote nothing", not os.path.exists(topten))
         x, y, _, _ = geometry(win)
         check("the restored sheet shows no potentials", holds(lambda: sheet_grey(x, y) == 0),
@@ -347,10 +347,12 @@ def main():
         check("Boss disguises the caption", wm_name(win) == "Calculator", wm_name(win))
         check("the task bar still names the program", icon_name(win) == "Pentolo", icon_name(win))
         third = start()
-        third.wait(timeout=10)
-        wait_for("the restore after Boss", lambda: wm_state(win) == "Normal")
-        wait_for("the disguise to come off", lambda: wm_name(win) == "Pentolo", timeout=5)
-        check("restoring takes the disguise off", wm_name(win) == "Pentolo")
+        code = third.wait(timeout=10)
+        check("a start during Boss ends", code == 0, f"exit code {code}")
+        check("a start restores the window after Boss",
+              holds(lambda: wm_state(win) == "Normal", 10), wm_state(win))
+        check("restoring takes the disguise off", holds(lambda: wm_name(win) == "Pentolo"),
+              wm_name(win))
 
         # Quit during a game asks first, in a box in the middle of the screen. A question is
         # answered by Yes or No only: no close box is offered, and neither the window

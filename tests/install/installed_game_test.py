@@ -5,7 +5,6 @@ installed executable, where Quit writes the 640-byte file.
 
   installed_game_test.py CMAKE BUILD_DIR BINDIR DATADIR"""
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -14,7 +13,7 @@ import time
 from installtools import desktop_entry, install, resolve_exec
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktop_checks import run, wait_for  # noqa: E402
+from desktop_checks import check, failures, geometry, run, wait_for  # noqa: E402
 
 CMAKE, BUILD, BINDIR, DATADIR = sys.argv[1:5]
 QUIT = (431 + 98 // 2, 128 + 33 // 2)  # the Quit button's centre in the main window
@@ -42,26 +41,24 @@ def main():
             win = wait_for("the main window", lambda: run(
                 "xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), check=False).split()
                 if proc.poll() is None else None)[0]
-            out = run("xwininfo", "-id", win)
-            x, y, w, h = (int(re.search(rf"{k}:\s+(-?\d+)", out).group(1)) for k in
-                          ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+            x, y, w, h = geometry(win)
             assert (w, h) == (570, 470), f"main window {w}x{h}"
             time.sleep(0.5)  # painted and taking input
             run("xdotool", "mousemove", str(x + QUIT[0]), str(y + QUIT[1]))
             time.sleep(0.1)
             run("xdotool", "click", "1")
             code = proc.wait(timeout=10)
-            print(f"ok   the installed game ends on Quit (exit code {code})")
+            check("the installed game ends on Quit", code == 0, f"exit code {code}")
         finally:
             if proc.poll() is None:
                 proc.kill()
                 proc.wait()
 
         size = os.path.getsize(listfile) if os.path.exists(listfile) else None
-        print(("ok   " if size == 640 else "FAIL ") + f"the list beside the installed program: {listfile}: {size}")
+        check("the list beside the installed program", size == 640, f"{listfile}: {size}")
         stray = os.listdir(elsewhere)
-        print(("ok   " if not stray else "FAIL ") + f"nothing written to the folder it was started in: {stray}")
-        return size == 640 and not stray
+        check("nothing written to the folder it was started in", not stray, str(stray))
+        return not failures
 
 
 sys.exit(0 if main() else 1)
