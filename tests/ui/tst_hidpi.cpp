@@ -115,8 +115,20 @@ private slots:
         QCOMPARE(start.deviceIndependentSize(), QSizeF(20, 20));
         QVERIFY2(!PixelDoubled(start.toImage()), "a 1x picture with its pixels doubled");
         QCOMPARE(Picture(":/assets/start.xpm").cacheKey(), start.cacheKey());
-        // A picture drawn only at 1x still shows, at its place and size.
         QCOMPARE(DoubleDensityPath(":/assets/start.xpm"), QString(":/assets/start@2x.xpm"));
+
+        // A picture drawn only at 1x still shows, at its place and size.
+        QTemporaryDir dir;
+        const QString only1x = dir.filePath("plain.xpm");
+        QFile file(only1x);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("/* XPM */\nstatic char *p[] = {\n\"2 2 1 1\",\n\"a c #FF0000\",\n"
+                   "\"aa\",\n\"aa\"};\n");
+        file.close();
+        const QPixmap plain = Picture(only1x);
+        QVERIFY(!plain.isNull());
+        QCOMPARE(plain.devicePixelRatio(), 1.0);
+        QCOMPARE(plain.deviceIndependentSize(), QSizeF(2, 2));
     }
 
     void systemFontScales() {
