@@ -33,12 +33,14 @@ test_packages=(
     desktop-file-utils appstream
     # the leak check of whole games
     valgrind
+    # the user pentolo-test, which plays another user in the list and guard tests (useradd)
+    passwd
     # the benchmarks: Google Benchmark (the start-up probe uses the game's Xlib)
     libbenchmark-dev
 )
 
 # Drawing the pictures of assets/.
-assets_packages=(imagemagick fonts-lobster librsvg2-bin python3)
+assets_packages=(imagemagick fontconfig fonts-lobster librsvg2-bin python3)
 
 task=${1:-test}
 case $task in
