@@ -53,9 +53,11 @@ private slots:
 
         PrefetchStretchedPicture(path, other, decode);
         QCOMPARE(StretchedPicture(path, window, decode).toImage(), reference);
-        QCOMPARE(decodes.load(), 4); // the prefetch, then the picture asked for
         QCOMPARE(StretchedPicture(path, other, decode).size(), other);
-        QCOMPARE(decodes.load(), 4); // the pending prefetch
+        // The picture asked for was decoded on its own; the other one is the
+        // prefetch's, not decoded again. (Counted once both are in: the
+        // prefetch's thread may begin after the first call has returned.)
+        QCOMPARE(decodes.load(), 4);
     }
 
     // Preloaded pictures are those Picture hands out later: a picture
