@@ -19,12 +19,15 @@ Qt::WindowFlags FlagsFor(TSideForm::TFrame frame) {
 TSideForm::TSideForm(QWidget* Owner, TFrame Frame, TEscape Escape)
     : QDialog(nullptr, FlagsFor(Frame)), FOwner(Owner), FEscape(Escape) {}
 
-TBitBtn* TSideForm::NewOkButton(const QString& Caption, QRect Place) {
+TBitBtn* TSideForm::NewOkButton(const QString& Caption, QRect Place,
+                                std::function<void()> Click) {
     auto* button = new TBitBtn(Caption, this);
     button->setGeometry(Place);
-    button->SetKind(TBitBtnKind::Ok);
-    button->setDefault(true);
-    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    button->SetKind(TBitBtnKind::Ok); // the default button too
+    if (Click)
+        connect(button, &QPushButton::clicked, this, std::move(Click));
+    else
+        connect(button, &QPushButton::clicked, this, &QDialog::accept);
     return button;
 }
 

@@ -2,12 +2,13 @@
 // A window of the program beside the main one: made once at start-up and
 // hidden, never destroyed, when it closes. It belongs to its owner for the
 // window manager (kept above it, minimised and restored with it), runs
-// FormActivate whenever the program shows it, and takes the same keys as the
-// main window, so that the keyboard works alike in every window.
+// FormActivate whenever the program shows it, and, without a cancel button,
+// takes the same keys as the main window, so that the keyboard works alike.
 #include <QDialog>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class TBitBtn;
 
@@ -23,15 +24,16 @@ public:
     // window takes the main window's keys (Enter, a letter as an access key).
     TSideForm(QWidget* Owner, TFrame Frame, TEscape Escape);
 
-    QWidget* Owner() const { return FOwner; }
 
 protected:
     // What the window does each time the program shows it (not when the window
     // system restores it).
     virtual void FormActivate() {}
 
-    // The default OK button at its place, closing the window with OK.
-    TBitBtn* NewOkButton(const QString& Caption, QRect Place);
+    // The default OK button at its place. A click closes the window with OK,
+    // or runs Click instead when one is given.
+    TBitBtn* NewOkButton(const QString& Caption, QRect Place,
+                         std::function<void()> Click = nullptr);
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -93,13 +93,9 @@ TfrmEnterTop::TfrmEnterTop(QWidget* Owner) : TSideForm(Owner, TFrame::Dialog, TE
     Label1->setBuddy(edtName);
     Label2->setBuddy(edtQuote);
 
-    BitBtn1 = new TBitBtn("Ok", this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(104, 186, 89, 33);
-    BitBtn1->SetKind(TBitBtnKind::Ok);
-    BitBtn1->setDefault(true);
     // OK registers first, and closes the dialog only then.
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmEnterTop::BitBtn1Click);
+    BitBtn1 = NewOkButton("Ok", {104, 186, 89, 33}, [this] { BitBtn1Click(); });
+    BitBtn1->setObjectName("BitBtn1");
 
     BitBtn2 = new TBitBtn("Cancel", this);
     BitBtn2->setObjectName("BitBtn2");

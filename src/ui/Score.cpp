@@ -96,14 +96,10 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     }
     NewLabel(Panel1, "Rolls the dice", 104, 384);
 
-    CloseBtn = new TBitBtn("OK", this);
-    CloseBtn->setObjectName("CloseBtn");
-    CloseBtn->setGeometry(120, 488, 75, 25);
-    CloseBtn->SetKind(TBitBtnKind::Ok);
-    CloseBtn->setDefault(true);
-    CloseBtn->SetHandCursor(true);
     // The page is modeless: OK hides it rather than ending a modal loop.
-    connect(CloseBtn, &QPushButton::clicked, this, &TScoreFrm::CloseBtnClick);
+    CloseBtn = NewOkButton("OK", {120, 488, 75, 25}, [this] { CloseBtnClick(); });
+    CloseBtn->setObjectName("CloseBtn");
+    CloseBtn->SetHandCursor(true);
 }
 
 void TScoreFrm::CloseBtnClick() {
