@@ -6,8 +6,6 @@
 #include <QLocale>
 #include <QTimer>
 
-TDatelbl::TDatelbl(QWidget* parent) : TDatelbl(parent, TSystem::Real()) {}
-
 TDatelbl::TDatelbl(QWidget* parent, const TSystem& system)
     : QLabel(parent), FSystem(system), FTimer(new QTimer(this)) {
     setAutoFillBackground(false);

@@ -13,7 +13,6 @@ class TSystem;
 class TDatelbl : public QLabel {
     Q_OBJECT
 public:
-    explicit TDatelbl(QWidget* parent = nullptr);
     TDatelbl(QWidget* parent, const TSystem& system);
 
     static QString FormatDateTime(const QDateTime& time);

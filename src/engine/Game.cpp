@@ -7,14 +7,12 @@
 namespace {
 
 constexpr int32_t Empty = -1;
-constexpr int32_t LastThrow = 3;
 
 } // namespace
 
 TGame::TGame(std::function<uint32_t()> Clock) : FClock(std::move(Clock)) {
     FScores.Fill(Empty);
     FPotential.Fill(Empty);
-    FUsed.Fill(false);
     ResetBoard();
 }
 
@@ -79,16 +77,19 @@ TGame::TEntry TGame::Enter(int Category) {
     return NextTurn();
 }
 
-bool TGame::UpperDone() const {
+int TGame::UpperEntered() const {
+    int entered = 0;
     for (int c = 1; c <= UpperCount; ++c)
-        if (!FUsed[c]) return false;
-    return true;
+        if (FUsed[c]) ++entered;
+    return entered;
+}
+
+bool TGame::UpperDone() const {
+    return UpperEntered() == UpperCount;
 }
 
 bool TGame::UpperStarted() const {
-    for (int c = 1; c <= UpperCount; ++c)
-        if (FUsed[c]) return true;
-    return false;
+    return UpperEntered() > 0;
 }
 
 // The totals count the entered categories alone: an open category is empty

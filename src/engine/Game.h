@@ -27,6 +27,9 @@ public:
         uint16_t Rank = 0;
     };
 
+    // A turn has this many throws.
+    static constexpr int32_t LastThrow = 3;
+
     // Clock gives the milliseconds since midnight UTC that seed each new game.
     explicit TGame(std::function<uint32_t()> Clock);
 
@@ -45,7 +48,8 @@ public:
     // Entered scores; meaningful where Used. -1 everywhere until the first Start.
     const TScoreArray& Scores() const { return FScores; }
     // After each throw: what each open category would score, and the entered
-    // score of each used one. -1 everywhere until the first throw.
+    // score of each used one. -1 everywhere until the first throw of the first
+    // game; a new game keeps the last game's until its first throw.
     const TScoreArray& Potential() const { return FPotential; }
     bool Used(int Category) const { return FUsed[Category]; }
     // The totals of the entered categories alone.
@@ -65,6 +69,8 @@ private:
     // Starts the next turn, or ends the game when every category is used.
     TEntry NextTurn();
     void UpdateTotals();
+    // How many of the upper categories are entered.
+    int UpperEntered() const;
 
     std::function<uint32_t()> FClock;
     TRandomGenerator FGenerator;

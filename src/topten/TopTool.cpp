@@ -74,7 +74,7 @@ std::pair<std::string, std::string> SplitPath(const std::string& Path) {
 // A save killed between creating its new file and renaming it leaves that
 // file behind. Its name is hidden and says what it is, so that no copy a
 // player makes by hand (pentT10.backup, pentT10.old001) ever looks like one:
-// ".<list name>.saving-" and six letters or digits. Such a file is removed
+// ".<list name, cut to fit>.saving-" and six letters or digits. Such a file is removed
 // once it is old enough that no save can still be writing it, and only if it
 // is a plain file of ours no larger than a list.
 constexpr time_t StaleAfterSeconds = 60;

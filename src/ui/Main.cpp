@@ -25,11 +25,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -81,10 +78,8 @@ TCellBox CellBox(int32_t Cell, uint16_t W, uint16_t H) {
 
 } // namespace
 
-TfrmMain::TfrmMain() : TfrmMain(TSystem::Real()) {}
-
 TfrmMain::TfrmMain(const TSystem& System, TPBJustOne* Guard)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FSystem(System), FGuard(Guard),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), PBJustOne1(Guard), FSystem(System),
       FGame([&System] { return System.MillisecondsOfDayUtc(); }) {
     setWindowTitle(QString());
     // The task bar names the program by its title, whatever the caption says
@@ -97,7 +92,7 @@ TfrmMain::TfrmMain(const TSystem& System, TPBJustOne* Guard)
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
-    resize(570, 470);
+    resize(BackgroundSize);
     CreateControls();
     FormCreate();
 }
@@ -216,8 +211,10 @@ void TfrmMain::CreateControls() {
     Image1->hide();
 
     MSOfficeCaption1 = new TMSOfficeCaption(this);
-    if (FGuard) FGuard->SetMainWindow(this);
-    PBJustOne1 = FGuard ? FGuard : new TPBJustOne(this);
+    if (PBJustOne1)
+        PBJustOne1->SetMainWindow(this);
+    else
+        PBJustOne1 = new TPBJustOne(this);
 
     // Keyboard order of the buttons.
     QWidget* previous = FCatButtons[1];
@@ -335,7 +332,7 @@ void TfrmMain::btnNewGameClick() {
 void TfrmMain::btnRollClick() {
     if (!FGame.Throw()) return;
     ShowDice();
-    if (FGame.RollNo() <= 3) {
+    if (FGame.RollNo() <= TGame::LastThrow) {
         btnRoll->setText(QStringLiteral("Roll: %1").arg(FGame.RollNo()));
     } else {
         // The focus stays where it is: Qt would hand it on to the next button,

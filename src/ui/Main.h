@@ -51,7 +51,6 @@ public:
     // Guard: the single-instance guard start-up made before the window, which
     // the window then owns as PBJustOne1; without one the window makes its own.
     explicit TfrmMain(const TSystem& System, TPBJustOne* Guard = nullptr);
-    TfrmMain();
     ~TfrmMain() override;
 
     // Starts decoding the background picture ahead of the window, on a thread
@@ -126,7 +125,6 @@ private:
     QString SheetDescription(const TScoreArray& Values, TSheetMode Mode) const;
 
     const TSystem& FSystem;
-    TPBJustOne* FGuard;
     TGame FGame;
     TSideWindows FSide;
     bool FShownOnce = false;

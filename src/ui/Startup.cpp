@@ -49,8 +49,6 @@ private:
 
 } // namespace
 
-TWindows::TWindows() : TWindows(TSystem::Real()) {}
-
 TWindows::TWindows(const TSystem& System, TSideWindowsAt When, TPBJustOne* Guard)
     : FSystem(System) {
     // The program ends when the main window closes, never because the last
@@ -85,12 +83,5 @@ void TWindows::MakeSideWindows() {
     Main->SetSideWindows({About.get(), EnterTop.get(), Top10.get(), Score.get()});
 }
 
-TWindows::~TWindows() {
-    FTrigger.reset();
-    Form1.reset();
-    Score.reset();
-    Top10.reset();
-    EnterTop.reset();
-    About.reset();
-    Main.reset();
-}
+// Freed in the reverse order of their making: the members' own order.
+TWindows::~TWindows() = default;

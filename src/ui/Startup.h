@@ -1,7 +1,8 @@
 #pragma once
 // The program's six windows: made once at start, in their order, and freed in
 // the reverse order at the end. The side windows are handed to the main
-// window, which opens them, and belong to it for the window manager.
+// window, which opens them; the About box and the two top-ten dialogs belong
+// to it for the window manager.
 #include <memory>
 
 class QObject;
@@ -21,17 +22,17 @@ public:
         AfterFirstPaint // after the main window's first paint, or before the first input event
     };
 
-    // Installs the fonts, then makes the main window, the About box, the two
-    // top-ten dialogs, the scoring help and the empty window, all reading the
-    // given system. The application object must exist, named "Pentolo".
-    // Start-up shows the main window sooner by making the five others after
-    // its first paint; they are still made before any input is handled, and
-    // not at all by a start that never shows its main window.
+    // Starts decoding the background, reads the pictures and installs the
+    // fonts, then makes the main window, the About box, the two top-ten
+    // dialogs, the scoring help and the empty window; the main window and the
+    // About box read the given system. The application object must exist,
+    // named "Pentolo". Start-up shows the main window sooner by making the
+    // five others after its first paint; they are still made before any input
+    // is handled (and never, in a test that does not show the main window).
     // Guard, if given, is the single-instance guard start-up made first; the
     // main window takes it over.
     explicit TWindows(const TSystem& System, TSideWindowsAt When = TSideWindowsAt::Once,
                       TPBJustOne* Guard = nullptr);
-    TWindows();
     ~TWindows();
     TWindows(const TWindows&) = delete;
     TWindows& operator=(const TWindows&) = delete;
