@@ -26,10 +26,6 @@ QRect DevicePixels(const QRect& box, qreal ratio) {
                  qRound((box.y() + box.height()) * ratio) - top);
 }
 
-namespace {
-
-} // namespace
-
 TCanvas::TCanvas(QPaintDevice* device, std::function<void(const QRect&)> changed)
     : FDevice(device), FChanged(std::move(changed)) {}
 

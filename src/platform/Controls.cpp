@@ -5,9 +5,12 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 void SetHandCursor(QWidget* control) {
     control->setCursor(Qt::PointingHandCursor);
@@ -202,10 +205,15 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     // palettes are alike hand it the same one, so that a bevel drawn once
     // serves every button of its size and state.
     // (Alike means the same colours; which of its groups is current is kept.)
-    static QPalette shared;
-    if (shared != option.palette) shared = option.palette;
+    // One kept palette per look, so that windows of other colours painting in
+    // turn do not replace each other's.
+    static QList<QPalette> shared;
     const QPalette::ColorGroup group = option.palette.currentColorGroup();
-    option.palette = shared;
+    const auto alike = std::find(shared.cbegin(), shared.cend(), option.palette);
+    if (alike == shared.cend())
+        shared.append(option.palette);
+    else
+        option.palette = *alike;
     option.palette.setCurrentColorGroup(group);
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
@@ -341,11 +349,20 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPicture(const QPixmap& picture) {
     FPicture = picture;
-    const QSizeF shown = picture.deviceIndependentSize();
-    setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel() &&
+    UpdateOpaque();
+    update();
+}
+
+void TImage::resizeEvent(QResizeEvent* event) {
+    UpdateOpaque();
+    QWidget::resizeEvent(event);
+}
+
+void TImage::UpdateOpaque() {
+    const QSizeF shown = FPicture.deviceIndependentSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, !FPicture.isNull() && !FPicture.hasAlphaChannel() &&
                                               shown.width() >= width() &&
                                               shown.height() >= height());
-    update();
 }
 
 void TImage::paintEvent(QPaintEvent* event) {

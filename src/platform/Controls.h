@@ -159,12 +159,14 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     void SetPicture(const QPixmap& picture);
-    const QPixmap& Pixmap() const { return FPicture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void UpdateOpaque();
+
     QPixmap FPicture;
 };
 

@@ -78,7 +78,7 @@ public:
             auto* w = static_cast<QWidget*>(watched);
             const QWindow* handle = w->windowHandle();
             const qreal ratio = handle ? handle->devicePixelRatio() : 1.0;
-            if (handle && ratio != 1.0) {
+            if (handle) {
                 const QRegion device =
                     RoundRectRegion(0, 0, qRound(FWidth * ratio), qRound(FHeight * ratio),
                                     qRound(FW3 * ratio), qRound(FH3 * ratio));

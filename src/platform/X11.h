@@ -1,7 +1,8 @@
 #pragma once
 // Requests to the X server and its window manager that Qt does not make, or makes too late.
 // Windows are native window ids (QWindow::winId()); places and sizes are device pixels. Where
-// Qt runs on no X server, nothing is asked and every request answers "no".
+// Qt runs on no X server, nothing is asked and every request answers "no" (FindDisplay, which
+// runs before Qt to choose its platform, opens a connection of its own).
 #include <QList>
 #include <QMargins>
 #include <QPoint>
