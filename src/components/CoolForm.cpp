@@ -53,7 +53,8 @@ void TCoolForm::mouseMoveEvent(QMouseEvent* event) {
     if (FSystemMove && event->buttons() == Qt::NoButton) {
         FSystemMove = false;
         if (QWindow* handle = window()->windowHandle()) {
-            QMouseEvent release(QEvent::MouseButtonRelease, event->position(),
+            // Sent to the window: its positions are the window's.
+            QMouseEvent release(QEvent::MouseButtonRelease, event->scenePosition(),
                                 event->scenePosition(), event->globalPosition(), Qt::LeftButton,
                                 Qt::NoButton, event->modifiers());
             QCoreApplication::sendEvent(handle, &release);
