@@ -77,6 +77,22 @@ def window_signature(win):
     return r.stdout.strip()
 
 
+def settled_signature(win):
+    """The window's digest once two reads a moment apart agree: a window that has the
+    keyboard may not have painted all of itself yet, above all in a sanitized build. The
+    pointer goes to the screen's corner first, off every window, so that no hover look or
+    hint (a window of its own, but in the screen's pixels the grab reads) is in it."""
+    run("xdotool", "mousemove", "0", "0")
+    seen = [window_signature(win)]
+
+    def agrees():
+        time.sleep(0.2)
+        seen.append(window_signature(win))
+        return seen[-1] and seen[-1] == seen[-2]
+    wait_for("the window's pixels to settle", agrees)
+    return seen[-1]
+
+
 def motif_hints(win):
     """The flags and functions of the window's _MOTIF_WM_HINTS (function 0x01 is all of
     them, 0x20 close), or None."""
@@ -252,7 +268,7 @@ def main():
         empty_list = None
         if top10:
             check_centred(top10, "the list", sw, sh)
-            empty_list = window_signature(top10)
+            empty_list = settled_signature(top10)
             # The window manager offers to minimise the modal list: the main window goes
             # with it, rather than stay behind blocked, and both come back together.
             run("xdotool", "windowminimize", top10)
@@ -402,7 +418,7 @@ def main():
             if shown_list:
                 wait_for("the list to have the keyboard",
                          lambda: active_window() == int(shown_list))
-                registered = window_signature(shown_list)
+                registered = settled_signature(shown_list)
                 check("the list shows the new entry", registered != empty_list)
                 run("xdotool", "key", "Return")
                 wait_for("the list to close", lambda: no_window("Top players list"))
@@ -427,7 +443,7 @@ def main():
         if top10:
             wait_for("the list to have the keyboard", lambda: active_window() == int(top10))
             check("the next start shows the saved entries",
-                  window_signature(top10) == registered, "the list differs from the saved one")
+                  settled_signature(top10) == registered, "the list differs from the saved one")
             run("xdotool", "key", "Return")
             wait_for("the list to close", lambda: no_window("Top players list"))
         wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
