@@ -264,8 +264,9 @@ def main():
                           "--benchmark_report_aggregates_only=true",
                           "--benchmark_format=json"],
                          check=True, capture_output=True, text=True).stdout
+    # One repetition reports the run itself and no aggregates.
     game = {b["run_name"]: b for b in json.loads(out)["benchmarks"]
-            if b.get("aggregate_name") == "median"}
+            if b.get("aggregate_name", "median") == "median"}
 
     p, b, t = figures["pentolo"], figures["bare_window"], figures["text_window"]
     cpu = next((line.split(":", 1)[1].strip() for line in
