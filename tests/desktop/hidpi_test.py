@@ -46,7 +46,10 @@ def start(exe, work, scale):
                            capture_output=True, text=True)
         return r.stdout.split()[0] if r.stdout.split() else None
     win = wait_for("the main window", search)
-    time.sleep(0.8)  # its first paint
+    # Its first paint has reached the screen once the Start caption shows as a
+    # line of ink (one flush draws the whole window; an unpainted window is black
+    # all over); a slow, sanitized build takes its time.
+    wait_for("its first paint", lambda: 0 < len(caption_rows(Shot(win), scale)) < 25 * scale)
     return proc, win
 
 
