@@ -247,16 +247,19 @@ def main():
                                                                           "-id", win))
         # What the player sees: each corner shows what lies beside the window in its row
         # (the compositor's background may shade from top to bottom).
-        time.sleep(0.5)
-        left, corner = outer.pixel(ox + x - 1, oy + y), outer.pixel(ox + x, oy + y)
-        right = outer.pixel(ox + x + w, oy + y + h - 1)
-        far_corner = outer.pixel(ox + x + w - 1, oy + y + h - 1)
-        edge = outer.pixel(ox + x + 285, oy + y + 1)
-        check("its corners show what lies behind",
-              alike(corner, left) and alike(far_corner, right)
-              and not alike(edge, outer.pixel(ox + x - 1, oy + y + 1)),
-              f"top left {corner} beside {left}, bottom right {far_corner} beside {right}, "
-              f"top edge {edge}")
+        seen = {}
+
+        def corners_show_behind():
+            seen.update(left=outer.pixel(ox + x - 1, oy + y), corner=outer.pixel(ox + x, oy + y),
+                        right=outer.pixel(ox + x + w, oy + y + h - 1),
+                        far_corner=outer.pixel(ox + x + w - 1, oy + y + h - 1),
+                        edge=outer.pixel(ox + x + 285, oy + y + 1),
+                        beside_edge=outer.pixel(ox + x - 1, oy + y + 1))
+            return (alike(seen["corner"], seen["left"]) and alike(seen["far_corner"], seen["right"])
+                    and not alike(seen["edge"], seen["beside_edge"]))
+        check("its corners show what lies behind", holds(corners_show_behind),
+              "top left {corner} beside {left}, bottom right {far_corner} beside {right}, "
+              "top edge {edge}".format(**seen))
 
         outer.drag(ox + x + 300, oy + y + 20, 40, 30)
         moved = holds(lambda: inner.geometry(win)[:2] == (x + 40, y + 30))
