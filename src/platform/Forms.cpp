@@ -242,14 +242,17 @@ QMargins FrameExtents(QWidget* w) {
     if (!X11Present() || !handle) return {};
     const WId window = handle->winId();
     if (!X11CanAskFrameExtents(window)) return {};
-    if (const auto m = X11FrameExtents(window)) return *m;
-    X11AskFrameExtents(window);
-    // The window manager answers at once; a silent one costs at most a tenth of a second.
-    for (int tries = 0; tries < 50; ++tries) {
-        if (const auto m = X11FrameExtents(window)) return *m / handle->devicePixelRatio();
-        QThread::msleep(2);
+    auto extents = X11FrameExtents(window);
+    if (!extents) {
+        X11AskFrameExtents(window);
+        // The window manager answers at once; a silent one costs at most a tenth of a second.
+        for (int tries = 0; tries < 50; ++tries) {
+            if ((extents = X11FrameExtents(window))) break;
+            QThread::msleep(2);
+        }
     }
-    return {};
+    // The window manager counts device pixels; the window is placed in Qt's.
+    return extents ? *extents / handle->devicePixelRatio() : QMargins();
 }
 
 } // namespace
