@@ -2,11 +2,60 @@
 
 #include <cmath>
 #include <csetjmp>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
 #include <jpeglib.h>
 
 namespace {
+
+// libjpeg is opened for a decode and closed after it. The program decodes
+// one picture as it starts (and another only when the window moves to a
+// screen of another density), so the half megabyte of the library's code
+// need not stay in its memory while it runs.
+class TLibJpeg {
+public:
+    TLibJpeg() : FHandle(dlopen(PENTOLO_JPEG_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {
+        if (!FHandle) {
+            std::fprintf(stderr, "pentolo: %s\n", dlerror());
+            return;
+        }
+        if (!(Bind(std_error, "jpeg_std_error") && Bind(CreateDecompress, "jpeg_CreateDecompress") &&
+              Bind(mem_src, "jpeg_mem_src") && Bind(read_header, "jpeg_read_header") &&
+              Bind(start_decompress, "jpeg_start_decompress") &&
+              Bind(read_scanlines, "jpeg_read_scanlines") &&
+              Bind(finish_decompress, "jpeg_finish_decompress") &&
+              Bind(destroy_decompress, "jpeg_destroy_decompress"))) {
+            std::fprintf(stderr, "pentolo: %s lacks a function the decoder needs\n",
+                         PENTOLO_JPEG_LIBRARY);
+            dlclose(FHandle);
+            FHandle = nullptr;
+        }
+    }
+    ~TLibJpeg() {
+        if (FHandle) dlclose(FHandle);
+    }
+    TLibJpeg(const TLibJpeg&) = delete;
+    TLibJpeg& operator=(const TLibJpeg&) = delete;
+    explicit operator bool() const { return FHandle != nullptr; }
+
+    decltype(&jpeg_std_error) std_error = nullptr;
+    decltype(&jpeg_CreateDecompress) CreateDecompress = nullptr;
+    decltype(&jpeg_mem_src) mem_src = nullptr;
+    decltype(&jpeg_read_header) read_header = nullptr;
+    decltype(&jpeg_start_decompress) start_decompress = nullptr;
+    decltype(&jpeg_read_scanlines) read_scanlines = nullptr;
+    decltype(&jpeg_finish_decompress) finish_decompress = nullptr;
+    decltype(&jpeg_destroy_decompress) destroy_decompress = nullptr;
+
+private:
+    template <typename F> bool Bind(F& function, const char* name) {
+        function = reinterpret_cast<F>(dlsym(FHandle, name));
+        return function != nullptr;
+    }
+
+    void* FHandle;
+};
 
 struct TErrorManager {
     jpeg_error_mgr Base;
@@ -38,44 +87,44 @@ struct TStretch {
 };
 
 // Only plain C locals live across the setjmp in here.
-bool Decode(const unsigned char* bytes, unsigned long size, int width, int height,
-            QImage* image) {
+bool Decode(const TLibJpeg& lib, const unsigned char* bytes, unsigned long size, int width,
+            int height, QImage* image) {
     jpeg_decompress_struct info;
     TErrorManager err;
-    info.err = jpeg_std_error(&err.Base);
+    info.err = lib.std_error(&err.Base);
     err.Base.error_exit = OnError;
     err.Base.emit_message = OnMessage;
     err.Base.output_message = Silent;
     if (setjmp(err.Jump)) {
-        jpeg_destroy_decompress(&info);
+        lib.destroy_decompress(&info);
         return false;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes, size);
-    jpeg_read_header(&info, TRUE);
+    lib.CreateDecompress(&info, JPEG_LIB_VERSION, sizeof(info));
+    lib.mem_src(&info, bytes, size);
+    lib.read_header(&info, TRUE);
     // Refuse absurd dimensions before allocating for them: starting the
     // decompression already allocates by the size in the header (about 1 GB
     // for a progressive picture that claims 60000 x 60000 in a few hundred bytes).
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > 8192 ||
         info.image_height > 8192) {
-        jpeg_destroy_decompress(&info);
+        lib.destroy_decompress(&info);
         return false;
     }
     info.out_color_space = JCS_EXT_BGRX; // QImage::Format_RGB32 on little-endian
-    jpeg_start_decompress(&info);
+    lib.start_decompress(&info);
     const int fromWidth = static_cast<int>(info.output_width);
     const int fromHeight = static_cast<int>(info.output_height);
     const bool natural = width <= 0 || height <= 0 || (width == fromWidth && height == fromHeight);
     const int toWidth = natural ? fromWidth : width, toHeight = natural ? fromHeight : height;
     *image = QImage(toWidth, toHeight, QImage::Format_RGB32);
     if (image->isNull()) {
-        jpeg_destroy_decompress(&info);
+        lib.destroy_decompress(&info);
         return false;
     }
     if (natural) {
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
-            jpeg_read_scanlines(&info, &row, 1);
+            lib.read_scanlines(&info, &row, 1);
         }
     } else {
         // One decoded row at a time and the column each pixel comes from, in
@@ -98,14 +147,14 @@ bool Decode(const unsigned char* bytes, unsigned long size, int width, int heigh
                 std::memcpy(to, image->constScanLine(y - 1), static_cast<size_t>(rowBytes));
                 continue;
             }
-            for (; decodedRow < wanted; ++decodedRow) jpeg_read_scanlines(&info, decoded, 1);
+            for (; decodedRow < wanted; ++decodedRow) lib.read_scanlines(&info, decoded, 1);
             for (int x = 0; x < toWidth; ++x) to[x] = from[columns[x]];
         }
         // The rest is read too, so that a damaged end is still noticed.
-        while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, decoded, 1);
+        while (info.output_scanline < info.output_height) lib.read_scanlines(&info, decoded, 1);
     }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    lib.finish_decompress(&info);
+    lib.destroy_decompress(&info);
     return true;
 }
 
@@ -113,8 +162,10 @@ bool Decode(const unsigned char* bytes, unsigned long size, int width, int heigh
 
 QImage DecodeJpeg(const QByteArray& data, QSize size) {
     if (data.isEmpty()) return {};
+    const TLibJpeg lib;
+    if (!lib) return {};
     QImage image;
-    if (!Decode(reinterpret_cast<const unsigned char*>(data.constData()),
+    if (!Decode(lib, reinterpret_cast<const unsigned char*>(data.constData()),
                 static_cast<unsigned long>(data.size()), size.width(), size.height(), &image))
         return {};
     return image;

@@ -13,7 +13,20 @@ class JpegTest : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    static bool LibJpegMapped() {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libjpeg.so");
+    }
+
 private slots:
+    // First, before Qt's own reader (below) maps the library for its plugin:
+    // the decoder opens libjpeg for a decode and lets it go afterwards.
+    void keepsNoDecoderLoaded() {
+        QVERIFY(!LibJpegMapped());
+        QVERIFY(!DecodeJpeg(Background(), QSize(570, 470)).isNull());
+        QVERIFY(!LibJpegMapped());
+    }
+
     void decodesTheBackground() {
         const QByteArray data = Background();
         QVERIFY(!data.isEmpty());
