@@ -465,38 +465,23 @@ void TfrmMain::DrawCell(int32_t Cell, const QString& Text, const QColor& Colour)
     canvas.TextOut(x, y, Text);
 }
 
-// The sheet as a screen reader says it, since its cells are painted: each
-// category's entered score, or what it would score where the sheet shows that,
-// then the bonus cell, the points and the rating.
-QString TfrmMain::SheetDescription(const TScoreArray& Values, TSheetMode Mode) const {
-    QStringList parts;
+// Draws the sheet's cells and says the same to a screen reader, since the
+// cells are painted: each category's entered score, or what it would score
+// where the sheet shows that, then the bonus cell, the points and the rating.
+void TfrmMain::DrawSheet(const TScoreArray& Values, TSheetMode Mode) {
+    QStringList spoken;
     for (int k = 1; k <= CategoryCount; ++k) {
         const QString name = QString::fromLatin1(Categories[k].Caption);
-        if (FGame.Used(k))
-            parts << QStringLiteral("%1: %2").arg(name).arg(Values[k]);
-        else if (Mode == TSheetMode::Potentials)
-            parts << QStringLiteral("%1: %2 possible").arg(name).arg(Values[k]);
-        else
-            parts << QStringLiteral("%1: open").arg(name);
-    }
-    const TSheetTotals& totals = FGame.Totals();
-    if (FGame.UpperDone())
-        parts << QStringLiteral("Bonus: %1").arg(totals.Bonus);
-    else if (FGame.UpperStarted())
-        parts << QStringLiteral("Upper section: %1").arg(MarginText(totals.UpperMargin));
-    parts << QStringLiteral("Points: %1").arg(totals.Total)
-          << QStringLiteral("Rating: %1%").arg(totals.Rating);
-    return parts.join(QStringLiteral("; "));
-}
-
-void TfrmMain::DrawSheet(const TScoreArray& Values, TSheetMode Mode) {
-    for (int k = 1; k <= CategoryCount; ++k) {
-        if (FGame.Used(k))
+        if (FGame.Used(k)) {
             DrawCell(CellOf(k), QString::number(Values[k]), Qt::black);
-        else if (Mode == TSheetMode::Potentials)
+            spoken << QStringLiteral("%1: %2").arg(name).arg(Values[k]);
+        } else if (Mode == TSheetMode::Potentials) {
             DrawCell(CellOf(k), QString::number(Values[k]), Grey);
-        else
+            spoken << QStringLiteral("%1: %2 possible").arg(name).arg(Values[k]);
+        } else {
             DrawCell(CellOf(k), QString(), Qt::white);
+            spoken << QStringLiteral("%1: open").arg(name);
+        }
     }
 
     // The bonus cell: the bonus once the upper section is complete, before that
@@ -505,10 +490,14 @@ void TfrmMain::DrawSheet(const TScoreArray& Values, TSheetMode Mode) {
     if (FGame.UpperDone()) {
         lblBonus->setText("Bonus");
         DrawCell(BonusCell, QString::number(totals.Bonus), Qt::black);
+        spoken << QStringLiteral("Bonus: %1").arg(totals.Bonus);
     } else if (FGame.UpperStarted()) {
         DrawCell(BonusCell, MarginText(totals.UpperMargin), totals.UpperMargin >= 0 ? Green : Red);
+        spoken << QStringLiteral("Upper section: %1").arg(MarginText(totals.UpperMargin));
     }
     lblPoints->setText(QString::number(totals.Total));
     lblRating->setText(QString::number(totals.Rating) + QLatin1Char('%'));
-    PaintBox1->setAccessibleDescription(SheetDescription(Values, Mode));
+    spoken << QStringLiteral("Points: %1").arg(totals.Total)
+           << QStringLiteral("Rating: %1%").arg(totals.Rating);
+    PaintBox1->setAccessibleDescription(spoken.join(QStringLiteral("; ")));
 }

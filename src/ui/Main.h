@@ -122,7 +122,6 @@ private:
     // The dice's faces, hold marks and visibility as the game holds them.
     void ShowDice();
     void DrawCell(int32_t Cell, const QString& Text, const QColor& Colour);
-    QString SheetDescription(const TScoreArray& Values, TSheetMode Mode) const;
 
     const TSystem& FSystem;
     TGame FGame;
