@@ -11,6 +11,7 @@
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <utility>
 
 void SetHandCursor(QWidget* control) {
     control->setCursor(Qt::PointingHandCursor);
@@ -34,6 +35,35 @@ public:
 void RefuseAltText(QWidget* edit) {
     static TAltTextFilter filter;
     edit->installEventFilter(&filter);
+}
+
+namespace {
+
+class TFirstShowHook : public QObject {
+public:
+    TFirstShowHook(QWidget* control, std::function<void()> work)
+        : QObject(control), FWork(std::move(work)) {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            const auto work = std::move(FWork);
+            deleteLater();
+            work();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FWork;
+};
+
+} // namespace
+
+void WhenFirstShown(QWidget* control, std::function<void()> Work) {
+    new TFirstShowHook(control, std::move(Work));
 }
 
 bool FormKey(QWidget* form, QKeyEvent* event) {

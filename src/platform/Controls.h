@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 class QKeyEvent;
 class QPainter;
@@ -31,6 +32,13 @@ bool FormKeyWithoutCancel(QWidget* form, QKeyEvent* event);
 
 // An edit field takes Alt with a key as a command (an access key), never as text.
 void RefuseAltText(QWidget* edit);
+
+// Runs Work once, when the control is first shown: as its window is first
+// shown, before the window is mapped and painted. A window made at start but
+// opened later lays out there what goes by its fonts' measures, so that those
+// fonts are read only if a player opens it. (Qt polishes every new control on
+// the next turn of the loop, shown or not, so polishing comes too soon.)
+void WhenFirstShown(QWidget* control, std::function<void()> Work);
 
 // Draws a 3-D frame of `width` rings from the outside of `rect` inwards: the
 // top and left lines in `topLeft`, the bottom and right lines in `bottomRight`;

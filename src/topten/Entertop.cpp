@@ -77,10 +77,11 @@ TfrmEnterTop::TfrmEnterTop(QWidget* Owner) : TSideForm(Owner, TFrame::Dialog, TE
 
     const QFont big = VclFont("Arial", 24, true);
     const QFont small = VclFont("Arial", 13);
+    // The two headlines size themselves to their text, when the dialog first shows.
     Label3 = NewLabel(this, "Label3", "Congratulations!", {116, 16, 192, 29}, big);
-    Label3->adjustSize();
     Label4 = NewLabel(this, "Label4", "You've entered the top ten!", {58, 48, 308, 29}, big);
-    Label4->adjustSize();
+    for (QLabel* headline : {Label3, Label4})
+        WhenFirstShown(headline, [headline] { headline->adjustSize(); });
     Label1 = NewLabel(this, "Label1", "Name:", {8, 108, 41, 16}, small);
     edtName = NewEdit(this, "edtName", {56, 104, 177, 24}, "Enter your name here");
     Label6 = NewLabel(this, "Label6", "Score:", {248, 108, 41, 16}, small);

@@ -67,7 +67,6 @@ TfrmTop10::TfrmTop10(QWidget* Owner) : TSideForm(Owner, TFrame::Dialog, TEscape:
     TRowLabels* arrays[] = {&Label, &lblName, &lblScore, &lblQuote};
     for (int c = 0; c < 4; ++c) {
         const TColumn& column = columns[c];
-        const int height = QFontMetrics(column.Font).height();
         for (int i = 1; i <= TopTenCount; ++i) {
             QLabel* label = new TRowLabel(GroupBox1);
             label->setObjectName(QString("%1%2").arg(column.Name).arg(i));
@@ -77,22 +76,34 @@ TfrmTop10::TfrmTop10(QWidget* Owner) : TSideForm(Owner, TFrame::Dialog, TEscape:
             QPalette black = label->palette();
             black.setColor(QPalette::WindowText, Qt::black);
             label->setPalette(black);
-            label->setGeometry(column.Left, RowTops[i - 1], column.Width, height);
+            label->setGeometry(column.Left, RowTops[i - 1], column.Width, 0);
             (*arrays[c])[i] = label;
         }
     }
     for (int i = 1; i <= TopTenCount; ++i) Label[i]->setText(QString::number(i));
-    lblQuote[1]->resize(321, lblQuote[1]->height());
-    lblQuote[5]->resize(417, lblQuote[5]->height());
+    lblQuote[1]->resize(321, 0);
+    lblQuote[5]->resize(417, 0);
 
     // Etched lines: under the first row, and between the columns.
-    const int bottom = RowTops[TopTenCount - 1] + lblName[TopTenCount]->height();
     auto* line = new TBevel(GroupBox1, TBevelShape::TopLine);
     line->setGeometry(8, 41, 657, 2);
+    QList<TBevel*> columnLines;
     for (int x : {28, 183, 232}) {
-        auto* column = new TBevel(GroupBox1, TBevelShape::LeftLine);
-        column->setGeometry(x, 16, 2, bottom - 16);
+        columnLines << new TBevel(GroupBox1, TBevelShape::LeftLine);
+        columnLines.last()->setGeometry(x, 16, 2, 0);
     }
+
+    // Each row is as high as its column's font, and the lines between the
+    // columns reach the last row: measured when the list first shows.
+    WhenFirstShown(this, [this, columnLines] {
+        for (TRowLabels* column : {&Label, &lblName, &lblScore, &lblQuote})
+            for (int i = 1; i <= TopTenCount; ++i) {
+                QLabel* label = (*column)[i];
+                label->resize(label->width(), QFontMetrics(label->font()).height());
+            }
+        const int bottom = RowTops[TopTenCount - 1] + lblName[TopTenCount]->height();
+        for (TBevel* columnLine : columnLines) columnLine->resize(2, bottom - 16);
+    });
 
     BitBtn2 = new TBitBtn("&Clear", this);
     BitBtn2->setObjectName("BitBtn2");

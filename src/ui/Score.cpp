@@ -26,7 +26,8 @@ constexpr TPlace LowerNames[CategoryCount - UpperCount] = {{16, 160}, {16, 192},
 constexpr TPlace LowerTexts[CategoryCount - UpperCount] = {
     {96, 160}, {96, 192}, {96, 224}, {96, 256}, {96, 288}, {96, 320}, {96, 352}};
 
-// A label that sizes itself to its text; "\r\n" in the text breaks the line.
+// A label that sizes itself to its text (when the page first shows); "\r\n"
+// in the text breaks the line.
 QLabel* NewLabel(QWidget* parent, const QString& text, int left, int top,
                  const QFont* font = nullptr) {
     auto* label = new QLabel(text, parent);
@@ -34,7 +35,7 @@ QLabel* NewLabel(QWidget* parent, const QString& text, int left, int top,
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->move(left, top);
-    label->adjustSize();
+    WhenFirstShown(label, [label] { label->adjustSize(); });
     return label;
 }
 

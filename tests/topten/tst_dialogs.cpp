@@ -293,6 +293,7 @@ void TestTopTenDialogs::listLabelsCutAtRightEdge() {
     QFETCH(QString, label);
     QFETCH(QString, text);
     TfrmTop10 d;
+    d.show(); // the rows take their height as the list first shows
     auto* l = d.findChild<QLabel*>(label);
     QVERIFY(l);
     l->setText(text);

@@ -1,5 +1,6 @@
-// The side windows as built: frames, sizes, placement and every control's
-// place, size, caption and font.
+// The side windows as built and shown: frames, sizes, placement and every
+// control's place, size, caption and font. (What sizes itself by its font does
+// so when its window first shows.)
 #include "components/WebLabel.h"
 #include "components/ktMBevel.h"
 #include "platform/Controls.h"
@@ -141,6 +142,7 @@ void TestSideWindows::windows() {
 
 void TestSideWindows::registrationControls() {
     TfrmEnterTop d;
+    d.show();
     CheckControls(
         &d, {
                 {"Label3", {116, 16, -1, -1}, "Congratulations!", "Arial", 24, true},
@@ -172,6 +174,7 @@ void TestSideWindows::registrationControls() {
 
 void TestSideWindows::listControls() {
     TfrmTop10 d;
+    d.show();
     CheckControls(&d, {
                           {"GroupBox1", {8, 0, 673, 265}, "", nullptr, 0, false},
                           {"BitBtn1", {232, 281, 89, 33}, "Ok", nullptr, 0, false},
@@ -249,6 +252,7 @@ void TestSideWindows::aboutControls() {
 
 void TestSideWindows::helpPage() {
     TScoreFrm d;
+    d.show();
     CheckControls(&d, {
                           {"ktMultiBevel1", {0, 0, 313, 527}, nullptr, nullptr, 0, false},
                           {"Image1", {8, 8, 33, 41}, nullptr, nullptr, 0, false},

@@ -12,6 +12,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,11 +30,44 @@ bool NoSideWindows(const TWindows& w) {
     return !w.About && !w.EnterTop && !w.Top10 && !w.Score && !w.Form1;
 }
 
+// The font files the process has mapped: a face Qt has loaded.
+QStringList MappedFontFiles() {
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly)) return {};
+    QStringList files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && (path.endsWith(".ttf") || path.endsWith(".otf")) &&
+            !files.contains(path))
+            files << path;
+    }
+    files.sort();
+    return files;
+}
+
 } // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
+    // First, while no test has loaded a face: the side windows are made at
+    // start, but read their fonts only when a player opens them. (A line edit
+    // lays out its empty text in the toolkit's default face as it is made,
+    // whatever its own font; that face is read first here.)
+    void sideWindowsReadTheirFontsWhenShown() {
+        TWindows windows(System, At::AfterFirstPaint);
+        QVERIFY(QFontMetrics(QApplication::font()).height() > 0);
+        const QStringList before = MappedFontFiles();
+        windows.MakeSideWindows();
+        QCOMPARE(MappedFontFiles(), before);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 windows.EnterTop.get(), windows.Top10.get(), windows.Score.get()}) {
+            w->show();
+            w->hide();
+        }
+        QVERIFY(MappedFontFiles() != before);
+    }
+
     void madeAtOnceByDefault() {
         TWindows windows(System);
         QVERIFY(windows.Main);
