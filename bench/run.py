@@ -27,6 +27,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -149,12 +150,19 @@ def click(env, origin, point):
 
 def second_start(exe, env, first):
     """Milliseconds from launching a second instance beside the first to its end."""
+    # A blocking wait, with a watchdog for a hang: a wait with a timeout polls
+    # at doubling intervals, and would round a 32-ms start up to 64 ms.
     began = time.perf_counter()
-    second = subprocess.run([str(exe)], env=dict(env, XDG_RUNTIME_DIR=first.runtime),
-                            timeout=30)
+    second = subprocess.Popen([str(exe)], env=dict(env, XDG_RUNTIME_DIR=first.runtime))
+    watchdog = threading.Timer(30, second.kill)
+    watchdog.start()
+    try:
+        code = second.wait()
+    finally:
+        watchdog.cancel()
     took = (time.perf_counter() - began) * 1000
-    if second.returncode != 0:
-        raise RuntimeError(f"a second start ended with {second.returncode}")
+    if code != 0:
+        raise RuntimeError(f"a second start ended with {code}")
     try:
         os.kill(first.pid, 0)
     except ProcessLookupError:
