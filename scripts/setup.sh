@@ -12,6 +12,8 @@ game_packages=(
     # build
     g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev libx11-dev libxcb1-dev libxcb-shape0-dev
     libfontconfig-dev
+    # objdump: the build reads libjpeg's SONAME, by which the decoder opens it
+    binutils
     # the font substitutes for the families the windows name
     fontconfig fonts-dancingscript fonts-liberation2 fonts-wine fonts-lobster
     # xdpyinfo: play.sh checks that the display answers
