@@ -47,7 +47,7 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
+        if (event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
             const auto work = std::move(FWork);
             deleteLater();

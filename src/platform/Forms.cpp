@@ -64,7 +64,7 @@ namespace {
 
 // Qt shapes a window in its own pixels, so on a denser screen a round corner comes in steps of
 // several device pixels. This gives the X server the corner worked out at device pixels once the
-// window is shown, and again when it moves to another screen.
+// window is shown, and again when it moves to another screen, a less dense one included.
 class TRoundShape : public QObject {
 public:
     TRoundShape(QWidget* w, int width, int height, int w3, int h3)
@@ -77,8 +77,8 @@ public:
         if (type == QEvent::Show || type == QEvent::ScreenChangeInternal) {
             auto* w = static_cast<QWidget*>(watched);
             const QWindow* handle = w->windowHandle();
-            const qreal ratio = handle ? handle->devicePixelRatio() : 1.0;
             if (handle) {
+                const qreal ratio = handle->devicePixelRatio();
                 const QRegion device =
                     RoundRectRegion(0, 0, qRound(FWidth * ratio), qRound(FHeight * ratio),
                                     qRound(FW3 * ratio), qRound(FH3 * ratio));

@@ -10,9 +10,8 @@
 namespace {
 
 // libjpeg is opened for a decode and closed after it. The program decodes
-// one picture as it starts (and another only when the window moves to a
-// screen of another density), so the half megabyte of the library's code
-// need not stay in its memory while it runs.
+// one picture as it starts, so the half megabyte of the library's code need
+// not stay in its memory while it runs.
 class TLibJpeg {
 public:
     TLibJpeg() : FHandle(dlopen(PENTOLO_JPEG_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {
@@ -20,8 +19,8 @@ public:
             std::fprintf(stderr, "pentolo: %s\n", dlerror());
             return;
         }
-        if (!(Bind(std_error, "jpeg_std_error") && Bind(CreateDecompress, "jpeg_CreateDecompress") &&
-              Bind(mem_src, "jpeg_mem_src") && Bind(read_header, "jpeg_read_header") &&
+        if (!(Bind(std_error, "jpeg_std_error") &&
+              Bind(CreateDecompress, "jpeg_CreateDecompress") && Bind(mem_src, "jpeg_mem_src") && Bind(read_header, "jpeg_read_header") &&
               Bind(start_decompress, "jpeg_start_decompress") &&
               Bind(read_scanlines, "jpeg_read_scanlines") &&
               Bind(finish_decompress, "jpeg_finish_decompress") &&

@@ -24,7 +24,6 @@ public:
     // window takes the main window's keys (Enter, a letter as an access key).
     TSideForm(QWidget* Owner, TFrame Frame, TEscape Escape);
 
-
 protected:
     // What the window does each time the program shows it (not when the window
     // system restores it).

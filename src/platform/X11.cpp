@@ -8,7 +8,7 @@
 #include <map>
 #include <qguiapplication_platform.h>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -20,17 +20,18 @@ xcb_connection_t* Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// An atom is the server's for as long as the connection lasts, so each name is
-// asked once per connection (the frame's extents are polled by atom).
+// An atom is the server's for as long as the connection lasts, and the
+// program has one connection, Qt's: each name is asked once (the frame's
+// extents are polled by atom).
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
-    const auto key = std::make_pair(c, std::string(name));
-    if (const auto found = known.find(key); found != known.end()) return found->second;
+    static std::map<std::string, xcb_atom_t, std::less<>> known;
+    if (const auto found = known.find(std::string_view(name)); found != known.end())
+        return found->second;
     const auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
-    if (atom != XCB_ATOM_NONE) known.emplace(key, atom);
+    if (atom != XCB_ATOM_NONE) known.emplace(name, atom);
     return atom;
 }
 

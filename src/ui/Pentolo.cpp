@@ -48,8 +48,8 @@ int main() {
 
     // The single-instance guard asks first, before the application object: a
     // second start has handed over to the running instance and ends there,
-    // having only checked that the display answers, and loaded no font. The main window takes
-    // the guard over.
+    // having only checked that the display answers, and loaded no font. The
+    // main window takes the guard over.
     auto guard = std::make_unique<TPBJustOne>(nullptr, QString::fromLatin1(platform));
     if (guard->IsSecondInstance()) return 0;
 

@@ -26,16 +26,16 @@ constexpr TPlace LowerNames[CategoryCount - UpperCount] = {{16, 160}, {16, 192},
 constexpr TPlace LowerTexts[CategoryCount - UpperCount] = {
     {96, 160}, {96, 192}, {96, 224}, {96, 256}, {96, 288}, {96, 320}, {96, 352}};
 
-// A label that sizes itself to its text (when the page first shows); "\r\n"
-// in the text breaks the line.
-QLabel* NewLabel(QWidget* parent, const QString& text, int left, int top,
+// A label that sizes itself to its text (listed in Sized, for when the page
+// first shows); "\r\n" in the text breaks the line.
+QLabel* NewLabel(QList<QLabel*>& Sized, QWidget* parent, const QString& text, int left, int top,
                  const QFont* font = nullptr) {
     auto* label = new QLabel(text, parent);
     if (font) label->setFont(*font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->move(left, top);
-    WhenFirstShown(label, [label] { label->adjustSize(); });
+    Sized << label;
     return label;
 }
 
@@ -60,8 +60,9 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(Picture(":/assets/icon.xpm"));
 
+    QList<QLabel*> sized;
     const QFont title = VclFont("MS Sans Serif", 24, true);
-    Label11 = NewLabel(this, "SCORING", 80, 16, &title);
+    Label11 = NewLabel(sized, this, "SCORING", 80, 16, &title);
     Label11->setObjectName("Label11");
 
     Panel1 = new TPanel(this);
@@ -81,21 +82,24 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     }
     for (int c = 1; c <= UpperCount; ++c) {
         const TPlace& at = UpperTexts[c - 1];
-        NewLabel(Panel1, Categories[c].HelpText, at.Left, at.Top);
+        NewLabel(sized, Panel1, Categories[c].HelpText, at.Left, at.Top);
     }
-    Label7 = NewLabel(Panel1, QString(54, '-'), 48, 144);
+    Label7 = NewLabel(sized, Panel1, QString(54, '-'), 48, 144);
     Label7->setObjectName("Label7");
     const QFont bold = VclFont("MS Sans Serif", 13, true);
     for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
         const TPlace& at = LowerNames[c - UpperCount - 1];
-        NewLabel(Panel1, Categories[c].HelpName, at.Left, at.Top, &bold);
+        NewLabel(sized, Panel1, Categories[c].HelpName, at.Left, at.Top, &bold);
     }
-    NewLabel(Panel1, "Roll", 32, 384, &bold);
+    NewLabel(sized, Panel1, "Roll", 32, 384, &bold);
     for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
         const TPlace& at = LowerTexts[c - UpperCount - 1];
-        NewLabel(Panel1, Categories[c].HelpText, at.Left, at.Top);
+        NewLabel(sized, Panel1, Categories[c].HelpText, at.Left, at.Top);
     }
-    NewLabel(Panel1, "Rolls the dice", 104, 384);
+    NewLabel(sized, Panel1, "Rolls the dice", 104, 384);
+    WhenFirstShown(this, [sized] {
+        for (QLabel* label : sized) label->adjustSize();
+    });
 
     // The page is modeless: OK hides it rather than ending a modal loop.
     CloseBtn = NewOkButton("OK", {120, 488, 75, 25}, [this] { CloseBtnClick(); });
