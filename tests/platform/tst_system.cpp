@@ -1,4 +1,4 @@
-// The real system's clocks, as the dice seed and the date label read them.
+// The real system's day clock, as the dice seed reads it.
 #include "platform/System.h"
 
 #include <QtTest>
@@ -7,6 +7,13 @@
 class SystemTest : public QObject {
     Q_OBJECT
 private slots:
+    // A zone fourteen hours from UTC, so that a clock read in local time
+    // cannot pass for UTC on a machine that keeps UTC.
+    void initTestCase() {
+        qputenv("TZ", "<+14>-14");
+        tzset();
+    }
+
     void dayClockIsTheUtcTimeOfDay() {
         const uint32_t ms = TSystem::Real().MillisecondsOfDayUtc();
         const auto secs = static_cast<long>(std::time(nullptr) % 86400);

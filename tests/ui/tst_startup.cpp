@@ -12,6 +12,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,7 +66,12 @@ private slots:
             w->show();
             w->hide();
         }
-        QVERIFY(MappedFontFiles() != before);
+        const QStringList shown = MappedFontFiles();
+        QVERIFY2(std::any_of(shown.begin(), shown.end(),
+                             [&](const QString& f) {
+                                 return !before.contains(f) && f.contains("Liberation");
+                             }),
+                 qPrintable(shown.join(' ')));
     }
 
     void madeAtOnceByDefault() {
