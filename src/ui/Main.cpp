@@ -5,7 +5,6 @@
 #include "components/MSOfficeCaption.h"
 #include "components/PBJustOne.h"
 #include "platform/Activation.h"
-#include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -36,9 +35,7 @@ const QSize BackgroundSize(570, 470);
 
 const QColor Lime(0, 255, 0);
 const QColor Green(0, 128, 0);
-const QColor Grey(128, 128, 128);
 const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
 
 QPixmap Picture(const char* name) {
     return Picture(QStringLiteral(":/assets/") + QLatin1String(name));
@@ -50,30 +47,6 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& ca
     l->setGeometry(x, y, w, h);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
-}
-
-// The sheet's cells: two columns of seven, numbered column by column. The
-// upper categories fill the left column's first six cells, the bonus the
-// seventh, and the lower categories the right column.
-constexpr int SheetRows = 7;
-constexpr int32_t BonusCell = 6;
-
-// How far the entered upper categories are above three of each: "+2", "0", "-3".
-QString MarginText(int32_t Margin) {
-    return Margin > 0 ? QStringLiteral("+%1").arg(Margin) : QString::number(Margin);
-}
-
-int32_t CellOf(int Category) {
-    return Category <= UpperCount ? Category - 1 : Category;
-}
-
-struct TCellBox {
-    int X, Y, W, H;
-};
-
-TCellBox CellBox(int32_t Cell, uint16_t W, uint16_t H) {
-    return {(Cell / SheetRows) * (W / 2) + 2, (Cell % SheetRows) * ((H - 2) / SheetRows) + 2,
-            W / 2 - 4, H / SheetRows - 4};
 }
 
 } // namespace
@@ -118,6 +91,7 @@ void TfrmMain::CreateControls() {
     SetHint(PaintBox1, "Score sheet for the current game");
     PaintBox1->setAccessibleName("Score sheet");
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+    FSheet = std::make_unique<TSheet>(*PaintBox1);
 
     lblBonus = MakeLabel(this, 72, 292, 57, 17, "Bonus");
     lblBonus->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -340,7 +314,7 @@ void TfrmMain::btnRollClick() {
         if (btnRoll->hasFocus()) setFocus();
         btnRoll->setEnabled(false);
     }
-    DrawSheet(FGame.Potential(), TSheetMode::Potentials);
+    DrawSheet(TSheetMode::Potentials);
 }
 
 void TfrmMain::Dice1Click(TDice* Sender) {
@@ -357,12 +331,12 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
                    TMsgButtons::Ok);
         return;
     case TGame::TEntryResult::NextTurn:
-        DrawSheet(FGame.Potential(), TSheetMode::Blank);
+        DrawSheet(TSheetMode::Blank);
         Sender->setEnabled(false);
         ShowTurnStart();
         return;
     case TGame::TEntryResult::GameOver:
-        DrawSheet(FGame.Potential(), TSheetMode::Blank);
+        DrawSheet(TSheetMode::Blank);
         Sender->setEnabled(false);
         // Start takes the focus before Roll is disabled, so that it does not
         // wander to the next button.
@@ -432,72 +406,13 @@ void TfrmMain::FormResize() {
 // --- The score sheet ---------------------------------------------------------
 
 void TfrmMain::PaintBox1Paint() {
-    TCanvas& canvas = PaintBox1->Canvas();
-    const int W = PaintBox1->width();
-    const int H = PaintBox1->height();
-    canvas.Brush.Color = Qt::white;
-    canvas.Pen.Color = Blue;
-    canvas.Rectangle(0, 0, W, H);
-    canvas.MoveTo(W / 2, 0);
-    canvas.LineTo(W / 2, H);
-    for (int i = 1; i <= 6; ++i) {
-        const int y = i * ((H - 2) / 7);
-        canvas.MoveTo(0, y);
-        canvas.LineTo(W, y);
-    }
-    DrawSheet(FGame.Scores(), TSheetMode::Blank);
+    FSheet->DrawGrid();
+    DrawSheet(TSheetMode::Blank);
 }
 
-void TfrmMain::DrawCell(int32_t Cell, const QString& Text, const QColor& Colour) {
-    TCanvas& canvas = PaintBox1->Canvas();
-    const auto box = CellBox(Cell, static_cast<uint16_t>(PaintBox1->width()),
-                             static_cast<uint16_t>(PaintBox1->height()));
-    canvas.Pen.Color = Qt::white;
-    canvas.Brush.Color = Qt::white;
-    canvas.Rectangle(box.X, box.Y, box.X + box.W, box.Y + box.H);
-    // A blank cell has nothing to measure: the sheet of a new board then
-    // loads no script font before it shows a score.
-    if (Text.isEmpty()) return;
-    canvas.Font = PaintBox1->font();
-    const int x = box.X + box.W - canvas.TextWidth(Text) - 4;
-    const int y = box.Y + (box.H - canvas.TextHeight(Text)) / 2 + 2;
-    canvas.FontColor = Colour;
-    canvas.TextOut(x, y, Text);
-}
-
-// Draws the sheet's cells and says the same to a screen reader, since the
-// cells are painted: each category's entered score, or what it would score
-// where the sheet shows that, then the bonus cell, the points and the rating.
-void TfrmMain::DrawSheet(const TScoreArray& Values, TSheetMode Mode) {
-    QStringList spoken;
-    for (int k = 1; k <= CategoryCount; ++k) {
-        const QString name = QString::fromLatin1(Categories[k].Caption);
-        if (FGame.Used(k)) {
-            DrawCell(CellOf(k), QString::number(Values[k]), Qt::black);
-            spoken << QStringLiteral("%1: %2").arg(name).arg(Values[k]);
-        } else if (Mode == TSheetMode::Potentials) {
-            DrawCell(CellOf(k), QString::number(Values[k]), Grey);
-            spoken << QStringLiteral("%1: %2 possible").arg(name).arg(Values[k]);
-        } else {
-            DrawCell(CellOf(k), QString(), Qt::white);
-            spoken << QStringLiteral("%1: open").arg(name);
-        }
-    }
-
-    // The bonus cell: the bonus once the upper section is complete, before that
-    // how far the entered upper categories are above or below three of each.
-    const TSheetTotals& totals = FGame.Totals();
-    if (FGame.UpperDone()) {
-        lblBonus->setText("Bonus");
-        DrawCell(BonusCell, QString::number(totals.Bonus), Qt::black);
-        spoken << QStringLiteral("Bonus: %1").arg(totals.Bonus);
-    } else if (FGame.UpperStarted()) {
-        DrawCell(BonusCell, MarginText(totals.UpperMargin), totals.UpperMargin >= 0 ? Green : Red);
-        spoken << QStringLiteral("Upper section: %1").arg(MarginText(totals.UpperMargin));
-    }
-    lblPoints->setText(QString::number(totals.Total));
-    lblRating->setText(QString::number(totals.Rating) + QLatin1Char('%'));
-    spoken << QStringLiteral("Points: %1").arg(totals.Total)
-           << QStringLiteral("Rating: %1%").arg(totals.Rating);
-    PaintBox1->setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+void TfrmMain::DrawSheet(TSheetMode Mode) {
+    const TSheetContent& shown = FSheet->Draw(FGame, Mode);
+    if (shown.BonusShows == TBonusShows::Bonus) lblBonus->setText("Bonus");
+    lblPoints->setText(shown.Points);
+    lblRating->setText(shown.Rating);
 }

@@ -7,10 +7,12 @@
 #include "engine/DiceTool.h"
 #include "engine/DorpTool.h"
 #include "engine/Game.h"
+#include "ui/Sheet.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 class QGroupBox;
@@ -36,12 +38,6 @@ struct TSideWindows {
     TfrmEnterTop* EnterTop = nullptr;
     TfrmTop10* Top10 = nullptr;
     TScoreFrm* Score = nullptr;
-};
-
-// How the sheet shows the open categories.
-enum class TSheetMode : uint16_t {
-    Potentials = 0, // what each would score with the throw, in grey
-    Blank = 1,      // nothing
 };
 
 class TfrmMain : public QWidget {
@@ -105,9 +101,9 @@ public:
     void PaintBox1Paint();
     void AppShowHint(QString& HintStr, bool& CanShow, struct THintInfo& HintInfo);
 
-    // Draws the sheet's thirteen scores from Values, the open categories as
-    // Mode says, then the bonus cell, the points and the rating.
-    void DrawSheet(const TScoreArray& Values, TSheetMode Mode);
+    // Draws the sheet's values from the game, the open categories as Mode
+    // says, and shows the points and the rating beside it.
+    void DrawSheet(TSheetMode Mode);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,11 +117,11 @@ private:
     void ShowTurnStart();
     // The dice's faces, hold marks and visibility as the game holds them.
     void ShowDice();
-    void DrawCell(int32_t Cell, const QString& Text, const QColor& Colour);
 
     const TSystem& FSystem;
     TGame FGame;
     TSideWindows FSide;
+    std::unique_ptr<TSheet> FSheet; // draws on PaintBox1
     bool FShownOnce = false;
     QIcon FBossIcon;
 };
