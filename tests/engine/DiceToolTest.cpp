@@ -5,7 +5,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -128,25 +127,13 @@ TEST(DiceGenerator, DrawUsesTheUpperHalfOfTheProduct) {
                           {0, 994124331u, 0},
                           {13, 658233048u, 1}};
     TRandomGenerator g;
+    g.Random(6); // seeding replaces whatever state the draws had reached
     g.Randomize(86399999);
+    EXPECT_EQ(g.RandSeed, 86399999u);
     for (const Step& s : steps) {
         EXPECT_EQ(g.Random(s.N), s.Draw) << s.N;
         EXPECT_EQ(g.RandSeed, s.State) << s.N;
     }
-}
-
-TEST(DiceGenerator, SeedingAtTheSameMillisecondRepeatsTheThrows) {
-    TRandomGenerator g;
-    auto throws = [&g] {
-        std::vector<uint32_t> v;
-        g.Randomize(Noonish);
-        EXPECT_EQ(g.RandSeed, 45296789u);
-        for (int i = 0; i < 20; ++i) v.push_back(g.Random(6));
-        return v;
-    };
-    const auto first = throws();
-    g.Random(6); // the state moves on between games
-    EXPECT_EQ(throws(), first);
 }
 
 TEST(DiceGenerator, FacesStayWithinOneToSix) {

@@ -43,37 +43,40 @@ QColor Pixel(const QImage& img, int x, int y) {
     return QColor(img.pixel(x, y));
 }
 
-// Whether any pixel of the box has the colour.
-bool AnyPixel(const QImage& img, QRect box, const QColor& c) {
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (Pixel(img, x, y) == c) return true;
-    return false;
-}
-
-// Cell c of the sheet as drawn: left, top, width and height.
-QRect Cell(int c) {
-    return QRect((c / 7) * 56 + 2, (c % 7) * 38 + 2, 52, 35);
-}
+// The sheet's cells, laid out by hand for its 113 x 273 box: split at x 56,
+// row lines every 38 pixels, each cell 2 pixels inside its lines and 52 x 35.
+const QRect Cells[14] = {
+    {2, 2, 52, 35},    {2, 40, 52, 35},   {2, 78, 52, 35},   {2, 116, 52, 35},  {2, 154, 52, 35},
+    {2, 192, 52, 35},  {2, 230, 52, 35},  {58, 2, 52, 35},   {58, 40, 52, 35},  {58, 78, 52, 35},
+    {58, 116, 52, 35}, {58, 154, 52, 35}, {58, 192, 52, 35}, {58, 230, 52, 35},
+};
 
 QImage CellImage(const QImage& sheet, int c) {
-    return sheet.copy(Cell(c)).convertToFormat(QImage::Format_RGB32);
+    return sheet.copy(Cells[c]).convertToFormat(QImage::Format_RGB32);
 }
 
 TfrmMain* Main();
 
-// A sheet cell showing text in colour: white, the text in the sheet's font set
-// right, 4 pixels from the cell's edge, and centred 2 pixels low.
-QImage Drawn(const QString& text, const QColor& colour) {
-    QImage cell(Cell(0).size(), QImage::Format_RGB32);
+// What a sheet cell should look like: white, with text written at x (from the
+// cell's left) in colour.
+//
+// Worked out by hand in the sheet's font (Dancing Script, 27 pixels, bold
+// italic; sheetFontIsTheOneWorkedWith): a text is 33 pixels high, so it stands
+// at y 3 in the 35-pixel cell ((35 - 33) div 2 + 2), and ends 4 pixels before
+// the cell's right edge: "18", 26 wide, at x 52 - 26 - 4 = 22.
+QImage Written(const QString& text, int x, const QColor& colour) {
+    QImage cell(Cells[0].size(), QImage::Format_RGB32);
     cell.fill(Qt::white);
     TCanvas canvas(&cell);
     canvas.Font = Main()->PaintBox1->font();
     canvas.FontColor = colour;
     canvas.Brush.Color = Qt::white;
-    canvas.TextOut(cell.width() - canvas.TextWidth(text) - 4,
-                   (cell.height() - canvas.TextHeight(text)) / 2 + 2, text);
+    canvas.TextOut(x, 3, text);
     return cell;
+}
+
+QImage BlankCell() {
+    return Written(QString(), 0, Qt::white);
 }
 
 TfrmMain* Main() {
@@ -131,15 +134,13 @@ class MainWindowTest : public QObject {
     }
 
     // Plays one turn: throws `throws` times holding the first die after the
-    // first throw, then enters category c. Returns the value entered.
-    int PlayTurn(int c, int throws) {
+    // first throw, then enters category c.
+    void PlayTurn(int c, int throws) {
         for (int t = 1; t <= throws; ++t) {
             M->btnRollClick();
             if (t == 1) M->Dice1Click(M->Dice[1]);
         }
-        const int expected = M->Game().Potential()[c];
         M->BitBtn1Click(M->FCatButtons[c]);
-        return expected;
     }
 
 private slots:
@@ -149,6 +150,19 @@ private slots:
         M->FTopTenFile = Dir.filePath("pentT10").toStdString();
         M->show();
         QVERIFY(QTest::qWaitForWindowExposed(M));
+    }
+
+    // The advances the expected cells are worked out with.
+    void sheetFontIsTheOneWorkedWith() {
+        QCOMPARE(QFontInfo(M->PaintBox1->font()).family(), QString("Dancing Script"));
+        QImage device(1, 1, QImage::Format_RGB32);
+        TCanvas canvas(&device);
+        canvas.Font = M->PaintBox1->font();
+        QCOMPARE(canvas.TextHeight("0"), 33);
+        const std::pair<const char*, int> widths[] = {
+            {"0", 18},  {"1", 11},  {"3", 15},  {"6", 16},  {"8", 15},  {"12", 27},
+            {"18", 26}, {"20", 34}, {"35", 29}, {"+3", 27}, {"+5", 26}, {"-6", 30}};
+        for (auto [text, width] : widths) QCOMPARE(canvas.TextWidth(text), width);
     }
 
     void controlsAreAtTheirPlaces() {
@@ -258,9 +272,7 @@ private slots:
         QCOMPARE(M->lblPoints->text(), QString("0"));
         QCOMPARE(M->lblRating->text(), QString("0%"));
         const QImage sheet = M->PaintBox1->grab().toImage();
-        const QColor grey(128, 128, 128);
-        for (int c = 0; c < 14; ++c)
-            QVERIFY(!AnyPixel(sheet, Cell(c), Qt::black) && !AnyPixel(sheet, Cell(c), grey));
+        for (int c = 0; c < 14; ++c) QCOMPARE(CellImage(sheet, c), BlankCell());
     }
 
     void hintsGoThroughTheHandler() {
@@ -314,17 +326,15 @@ private slots:
 
     void throwsHoldsAndCaptions() {
         M->btnNewGameClick();
-        const uint16_t seed = M->Game().Seed();
-        QCOMPARE(seed, uint16_t(12345678 & 0xFFFF));
+        QCOMPARE(M->Game().Seed(), uint16_t(24910)); // the system's 12345678 ms, mod 65536
 
         M->btnRollClick();
         QCOMPARE(M->btnRoll->text(), QString("Roll: 2"));
+        const uint16_t first[] = {0, 4, 4, 1, 6, 3}; // worked out by hand from the generator
         for (int i = 1; i <= 5; ++i) {
             QVERIFY(!M->Dice[i]->isHidden());
-            QVERIFY(M->Dice[i]->Value() >= 1 && M->Dice[i]->Value() <= 6);
+            QCOMPARE(M->Dice[i]->Value(), first[i]);
         }
-        uint16_t first[6];
-        for (int i = 1; i <= 5; ++i) first[i] = M->Dice[i]->Value();
 
         // Every die held: nothing changes, yet the throw counts.
         for (int i = 1; i <= 5; ++i) M->Dice1Click(M->Dice[i]);
@@ -339,12 +349,6 @@ private slots:
         // Holds still toggle after the third throw.
         M->Dice1Click(M->Dice[2]);
         QCOMPARE(M->Label[2]->text(), QString());
-
-        // The same start time gives the same throws.
-        M->btnNewGameClick();
-        QCOMPARE(M->Game().Seed(), seed);
-        M->btnRollClick();
-        for (int i = 1; i <= 5; ++i) QCOMPARE(M->Dice[i]->Value(), first[i]);
     }
 
     // The painted dice and sheet say to a screen reader what they show.
@@ -392,29 +396,30 @@ private slots:
         QCOMPARE(Pixel(sheet, 100, 272), blue);
 
         // Started at 03:25:45.678 UTC, the first throw is 4 4 1 6 3 (worked out
-        // by hand from the generator): its potentials in grey.
+        // by hand from the generator): its potentials in grey, each placed by
+        // hand (Written).
         M->btnRollClick();
         sheet = M->PaintBox1->Surface();
         const QColor grey(128, 128, 128);
-        const std::pair<int, const char*> potentials[] = {{0, "1"}, {1, "0"}, {2, "3"}, {3, "8"},
-                                                          {4, "0"}, {5, "6"}, {7, "0"}, {13, "18"}};
-        for (auto [cell, text] : potentials)
-            QVERIFY2(CellImage(sheet, cell) == Drawn(text, grey), text);
-        QCOMPARE(CellImage(sheet, 6), Drawn("", Qt::white)); // no upper category entered yet
+        const struct {
+            int Cell;
+            const char* Text;
+            int X; // the text's left in its cell
+        } potentials[] = {{0, "1", 37}, {1, "0", 30}, {2, "3", 33}, {3, "8", 33},
+                          {4, "0", 30}, {5, "6", 32}, {7, "0", 30}, {13, "18", 22}};
+        for (const auto& p : potentials)
+            QVERIFY2(CellImage(sheet, p.Cell) == Written(p.Text, p.X, grey), p.Text);
+        QCOMPARE(CellImage(sheet, 6), BlankCell()); // no upper category entered yet
 
-        // Enter Three: black score, the open cells blank, the margin in cell 6.
-        const int three = M->Game().Potential()[3];
+        // Enter Three with 3: black score, the open cells blank, and in cell 6
+        // the margin, 3 - 9, in red.
         M->BitBtn1Click(M->FCatButtons[3]);
         sheet = M->PaintBox1->Surface();
-        QVERIFY(AnyPixel(sheet, Cell(2), Qt::black));
-        for (int c : {0, 1, 3, 4, 5, 7, 8, 13}) {
-            QVERIFY(!AnyPixel(sheet, Cell(c), grey) && !AnyPixel(sheet, Cell(c), Qt::black));
-        }
-        QCOMPARE(three, 3);
-        QCOMPARE(CellImage(sheet, 2), Drawn("3", Qt::black));
-        QCOMPARE(CellImage(sheet, 6), Drawn("-6", QColor(255, 0, 0)));
-        QCOMPARE(M->lblPoints->text(), QString::number(three));
-        QCOMPARE(M->Game().Totals().UpperMargin, three - 9);
+        for (int c : {0, 1, 3, 4, 5, 7, 8, 13}) QCOMPARE(CellImage(sheet, c), BlankCell());
+        QCOMPARE(CellImage(sheet, 2), Written("3", 33, Qt::black));
+        QCOMPARE(CellImage(sheet, 6), Written("-6", 18, QColor(255, 0, 0)));
+        QCOMPARE(M->lblPoints->text(), QString("3"));
+        QCOMPARE(M->lblRating->text(), QString("20%")); // 3 of Three's best 15
         // The grid survives the text boxes.
         QCOMPARE(Pixel(sheet, 30, 114), blue);
         QCOMPARE(Pixel(sheet, 30, 76), blue);
@@ -422,8 +427,8 @@ private slots:
         // A repaint by the window system shows the entered scores only.
         M->btnRollClick();
         sheet = M->PaintBox1->grab().toImage();
-        QVERIFY(!AnyPixel(sheet, Cell(0), grey));
-        QVERIFY(AnyPixel(sheet, Cell(2), Qt::black));
+        QCOMPARE(CellImage(sheet, 0), BlankCell());
+        QCOMPARE(CellImage(sheet, 2), Written("3", 33, Qt::black));
     }
 
     // Started at 00:03:29.458 UTC, each turn thrown three times holding the dice that
@@ -434,17 +439,22 @@ private slots:
         System.FTimesOfDay = {209458, 12345678};
         M->btnNewGameClick();
         const QColor green(0, 128, 0);
+        // Each entry's score and the bonus cell after it, their texts' left
+        // edges in the cell placed by hand (Written). The margin moves by
+        // score - 3 x face: +5, -2, 0, -3, 0, 0; then the bonus.
         struct Step {
             int Face;
             const char* Score;
+            int ScoreX;
             const char* Margin; // what the bonus cell shows after the entry
+            int MarginX;
             QColor Colour;
             const char* Points;
         };
         const Step steps[] = {
-            {5, "20", "+5", green, "20"}, {1, "1", "+3", green, "21"},
-            {2, "6", "+3", green, "27"},  {3, "6", "0", green, "33"},
-            {4, "12", "0", green, "45"},  {6, "18", "35", Qt::black, "98"},
+            {5, "20", 14, "+5", 22, green, "20"}, {1, "1", 37, "+3", 21, green, "21"},
+            {2, "6", 32, "+3", 21, green, "27"},  {3, "6", 32, "0", 30, green, "33"},
+            {4, "12", 21, "0", 30, green, "45"},  {6, "18", 22, "35", 19, Qt::black, "98"},
         };
         for (const Step& step : steps) {
             QVERIFY(step.Face == 6 || M->lblBonus->text() == "Average");
@@ -456,23 +466,41 @@ private slots:
             }
             M->BitBtn1Click(M->FCatButtons[step.Face]);
             const QImage sheet = M->PaintBox1->Surface();
-            QCOMPARE(CellImage(sheet, step.Face - 1), Drawn(step.Score, Qt::black));
-            QCOMPARE(CellImage(sheet, 6), Drawn(step.Margin, step.Colour));
+            QCOMPARE(CellImage(sheet, step.Face - 1), Written(step.Score, step.ScoreX, Qt::black));
+            QCOMPARE(CellImage(sheet, 6), Written(step.Margin, step.MarginX, step.Colour));
             QCOMPARE(M->lblPoints->text(), QString(step.Points));
         }
         QCOMPARE(M->lblBonus->text(), QString("Bonus"));
         QCOMPARE(M->lblRating->text(), QString("70%")); // 98 of the best 140
     }
 
+    // Started at 03:25:45.678 UTC, the turns as PlayTurn plays them (worked
+    // out by hand from the generator; the last throw of each turn, then what
+    // it scores in the category entered).
     void wholeGameThenRegistration() {
         TopTen = TTopTen{};
         M->btnNewGameClick();
-        int sum = 0;
-        const int order[] = {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-        for (int n = 0; n < 12; ++n) {
-            sum += PlayTurn(order[n], 1 + n % 3);
+        const struct {
+            int Category, Throws, Score;
+        } turns[] = {
+            {13, 1, 18}, // 4 4 1 6 3
+            {12, 2, 0},  // 2 1 1 6 6
+            {11, 3, 0},  // 6 6 6 5 3
+            {10, 1, 0},  // 6 5 6 5 4
+            {9, 2, 0},   // 1 5 6 6 4
+            {8, 3, 0},   // 3 1 1 2 1: three of a kind only
+            {7, 1, 0},   // 3 5 5 6 1
+            {6, 2, 0},   // 2 3 5 3 5
+            {5, 3, 5},   // 5 6 1 1 3
+            {4, 1, 4},   // 2 4 2 2 6
+            {3, 2, 0},   // 4 5 6 4 4
+            {2, 3, 0},   // 1 3 5 5 5
+        };
+        for (const auto& turn : turns) {
+            PlayTurn(turn.Category, turn.Throws);
             CheckTurnStart();
-            QCOMPARE(M->FCatButtons[order[n]]->isEnabled(), false);
+            QCOMPARE(M->FCatButtons[turn.Category]->isEnabled(), false);
+            QCOMPARE(M->Game().Scores()[turn.Category], turn.Score);
         }
         // The thirteenth entry ends the game and hands it to the registration.
         bool registrationShown = false, listShown = false;
@@ -491,22 +519,23 @@ private slots:
                 Windows->Top10->BitBtn1->click();
             },
             Windows->EnterTop.get());
-        sum += PlayTurn(1, 3);
+        PlayTurn(1, 3); // 1 5 4 4 5: One scores 1
         QVERIFY(registrationShown);
         QVERIFY(listShown);
         CheckIdle();
-        int upper = 0;
-        for (int c = 1; c <= 6; ++c) upper += M->Game().Scores()[c];
-        const int total = sum + (upper >= 63 ? 35 : 0);
-        QCOMPARE(int(M->Game().Totals().Total), total);
-        QCOMPARE(M->lblPoints->text(), QString::number(total));
-        QCOMPARE(score, QString::number(total));
+        QCOMPARE(M->Game().Scores()[1], 1);
+        // 18 + 5 + 4 + 1 = 28 points; the upper section's 10 is far from the
+        // 63 of the bonus; 28 of the best 375 is a rating of 7%.
+        QCOMPARE(M->Game().Totals(), (TSheetTotals{28, 0, 7, -53}));
+        QCOMPARE(M->lblPoints->text(), QString("28"));
+        QCOMPARE(M->lblRating->text(), QString("7%"));
+        QCOMPARE(score, QString("28"));
         QCOMPARE(rank, QString("1"));
         QCOMPARE(EntryName(TopTen[1]), std::string("Ann"));
-        QCOMPARE(TopTen[1].Score, uint16_t(total));
+        QCOMPARE(TopTen[1].Score, uint16_t(28));
         QCOMPARE(TopTen[1].Seed, M->Game().Seed());
         // The finished game stays on show until the next Start.
-        QCOMPARE(M->Game().Seed(), uint16_t(12345678 & 0xFFFF));
+        QCOMPARE(M->Game().Seed(), uint16_t(24910));
         QVERIFY(M->Game().Used(1) && M->Game().Used(13));
     }
 
