@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "platform/Forms.h"
+#include "platform/WindowManager.h"
 
 TCoolForm::TCoolForm(QWidget* form) : QWidget(form) {
     setGeometry(form->rect());

@@ -1,6 +1,6 @@
 #include "components/WebLabel.h"
 
-#include "platform/Controls.h"
+#include "platform/HandCursor.h"
 #include "platform/System.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "components/ktMBevel.h"
 
-#include "platform/Controls.h"
+#include "platform/Frame3D.h"
 
 #include <QEvent>
 #include <QPainter>

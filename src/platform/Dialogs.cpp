@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
-#include "platform/Forms.h"
+#include "platform/Placement.h"
+#include "platform/SaveBits.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "platform/Hints.h"
 
-#include "platform/Forms.h"
+#include "platform/SaveBits.h"
 
 #include <QApplication>
 #include <QEvent>

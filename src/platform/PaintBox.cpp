@@ -1,6 +1,7 @@
 #include "platform/PaintBox.h"
 
-#include "platform/Forms.h"
+#include "platform/SaveBits.h"
+#include "platform/WindowManager.h"
 
 #include <QExposeEvent>
 #include <QPaintEvent>

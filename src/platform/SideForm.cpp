@@ -1,7 +1,8 @@
 #include "platform/SideForm.h"
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "platform/BitBtn.h"
+#include "platform/Keyboard.h"
+#include "platform/WindowManager.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>

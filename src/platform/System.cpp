@@ -1,8 +1,13 @@
 #include "platform/System.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
+#include <climits>
+#include <cstddef>
+#include <unistd.h>
 
 QDateTime TSystem::Now() const {
     return QDateTime::currentDateTime();
@@ -23,6 +28,16 @@ bool TSystem::ShiftDown() const {
 
 bool TSystem::OpenUrl(const QUrl& url) const {
     return QDesktopServices::openUrl(url);
+}
+
+QByteArray TSystem::ExePath() const {
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    if (n > 0 && std::size_t(n) < sizeof path) return QByteArray(path, n);
+    // No /proc: Qt finds the program by its command line, in names it can decode.
+    if (QCoreApplication::instance())
+        return QFile::encodeName(QCoreApplication::applicationFilePath());
+    return {};
 }
 
 const TSystem& TSystem::Real() {

@@ -1,7 +1,9 @@
 #pragma once
 // What the windows read from the system around them: the clocks, the Shift
-// key, the default browser. Start-up hands the real system to the windows; a
-// test hands in its own, overriding what it needs to fix.
+// key, the default browser, the program's own path. Start-up hands the real
+// system to the windows; a test hands in its own, overriding what it needs to
+// fix.
+#include <QByteArray>
 #include <QDateTime>
 #include <QUrl>
 #include <cstdint>
@@ -20,6 +22,9 @@ public:
     virtual bool ShiftDown() const;
     // Opens a web address in the default browser; false when it could not.
     virtual bool OpenUrl(const QUrl& url) const;
+    // The full path of the running executable, as the file system's bytes: a folder or file
+    // name need not be UTF-8 (a Latin-1 one has no QString that gives it back).
+    virtual QByteArray ExePath() const;
 
     // The system the program runs on.
     static const TSystem& Real();

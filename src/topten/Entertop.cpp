@@ -1,10 +1,12 @@
 #include "topten/Entertop.h"
 
+#include "platform/BitBtn.h"
 #include "platform/CodePage.h"
-#include "platform/Controls.h"
+#include "platform/FirstShow.h"
 #include "platform/Fonts.h"
-#include "platform/Forms.h"
 #include "platform/Hints.h"
+#include "platform/Keyboard.h"
+#include "platform/Placement.h"
 #include "topten/TopTool.h"
 
 #include <QLabel>

@@ -1,10 +1,13 @@
 #include "topten/Top10.h"
 
+#include "platform/Bevel.h"
+#include "platform/BitBtn.h"
 #include "platform/CodePage.h"
-#include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/FirstShow.h"
 #include "platform/Fonts.h"
-#include "platform/Forms.h"
+#include "platform/GroupBox.h"
+#include "platform/Placement.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -2,10 +2,11 @@
 
 #include "components/WebLabel.h"
 #include "components/ktMBevel.h"
-#include "platform/Controls.h"
+#include "platform/Bevel.h"
+#include "platform/BitBtn.h"
 #include "platform/Fonts.h"
-#include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "platform/Placement.h"
 #include "platform/System.h"
 
 #include <QLabel>

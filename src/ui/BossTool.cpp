@@ -1,7 +1,7 @@
 #include "ui/BossTool.h"
 
 #include "platform/CodePage.h"
-#include "platform/Forms.h"
+#include "platform/WindowManager.h"
 
 #include <QPointer>
 #include <QWidget>

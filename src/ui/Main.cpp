@@ -5,15 +5,22 @@
 #include "components/MSOfficeCaption.h"
 #include "components/PBJustOne.h"
 #include "platform/Activation.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
+#include "platform/FixedSizeGuard.h"
 #include "platform/Fonts.h"
-#include "platform/Forms.h"
+#include "platform/GroupBox.h"
 #include "platform/Hints.h"
+#include "platform/Image.h"
 #include "platform/Jpeg.h"
+#include "platform/Keyboard.h"
 #include "platform/PaintBox.h"
+#include "platform/Panel.h"
 #include "platform/Pictures.h"
+#include "platform/Placement.h"
 #include "platform/System.h"
+#include "platform/WindowManager.h"
+#include "platform/WindowShape.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
@@ -231,7 +238,7 @@ void TfrmMain::FormCreate() {
 
     ShowIdle();
 
-    FTopTenFile = TopTenPath(ExePath().toStdString());
+    FTopTenFile = TopTenPath(FSystem.ExePath().toStdString());
     ClearTopTen();
     LoadTopTen(FTopTenFile);
 }

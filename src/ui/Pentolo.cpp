@@ -4,8 +4,8 @@
 // program chose.
 #include "components/PBJustOne.h"
 #include "platform/Fonts.h"
-#include "platform/Forms.h"
 #include "platform/System.h"
+#include "platform/WindowManager.h"
 #include "platform/X11.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"

@@ -2,10 +2,12 @@
 
 #include "components/ktMBevel.h"
 #include "engine/DorpTool.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/FirstShow.h"
 #include "platform/Fonts.h"
-#include "platform/Forms.h"
+#include "platform/Panel.h"
 #include "platform/Pictures.h"
+#include "platform/Placement.h"
 
 #include <QLabel>
 #include <QPixmap>

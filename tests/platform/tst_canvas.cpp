@@ -1,6 +1,6 @@
 #include "platform/Canvas.h"
-#include "platform/Forms.h"
 #include "platform/PaintBox.h"
+#include "platform/SaveBits.h"
 
 #include <QExposeEvent>
 #include <QFontDatabase>

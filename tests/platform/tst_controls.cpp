@@ -1,7 +1,11 @@
 // Pixel checks of the picture button, the panel, the etched bevel and the
 // framed box.
 
-#include "platform/Controls.h"
+#include "platform/Bevel.h"
+#include "platform/BitBtn.h"
+#include "platform/GroupBox.h"
+#include "platform/Image.h"
+#include "platform/Panel.h"
 
 #include <QPainter>
 #include <QtTest>

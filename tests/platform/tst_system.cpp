@@ -1,8 +1,41 @@
-// The real system's day clock, as the dice seed reads it.
+// The real system's day clock, as the dice seed reads it, and the program's
+// own path, as the top-ten list's place is worked out from it.
 #include "platform/System.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QtTest>
+#include <climits>
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// What a program prints on its standard output; empty if it does not end well.
+static std::string OutputOf(const std::string& program) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        ::alarm(20);
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return {};
+    return out;
+}
 
 class SystemTest : public QObject {
     Q_OBJECT
@@ -22,7 +55,52 @@ private slots:
         const long diff = (static_cast<long>(ms / 1000) - secs + 86400) % 86400;
         QVERIFY2(diff <= 1 || diff >= 86399, qPrintable(QString("%1 vs %2").arg(ms).arg(secs)));
     }
+
+    void exePath();
+    void exePathIsTheFileSystemsBytes_data();
+    void exePathIsTheFileSystemsBytes();
 };
+
+void SystemTest::exePath() {
+    const QString path = QFile::decodeName(TSystem::Real().ExePath());
+    QVERIFY(QFileInfo(path).isAbsolute());
+    QCOMPARE(QFileInfo(path).canonicalFilePath(), QFileInfo("/proc/self/exe").canonicalFilePath());
+}
+
+void SystemTest::exePathIsTheFileSystemsBytes_data() {
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QByteArray>("list");
+    QTest::newRow("plain") << QByteArray("games") << QByteArray("pentolo") << QByteArray("pentT10");
+    QTest::newRow("UTF-8") << QByteArray("f\xc3\xbcr") << QByteArray("pentol\xc3\xb6")
+                           << QByteArray("pentT10");
+    // A folder named on a system that wrote Latin-1: no UTF-8.
+    QTest::newRow("Latin-1 folder")
+        << QByteArray("f\xfcr") << QByteArray("pentolo") << QByteArray("pentT10");
+    QTest::newRow("Latin-1 name") << QByteArray("f\xfcr") << QByteArray("pentol\xf6")
+                                  << QByteArray("pentT10");
+}
+
+// The program's path is taken as the file system gives it, so that the list
+// lies beside the program whatever the names of its folder and file.
+void SystemTest::exePathIsTheFileSystemsBytes() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, list);
+    char tmpl[] = "/tmp/pentolo-exepath-XXXXXX";
+    QVERIFY(::mkdtemp(tmpl));
+    char real[PATH_MAX];
+    QVERIFY(::realpath(tmpl, real));
+    const std::string dir = std::string(real) + "/" + folder.toStdString();
+    const std::string exe = dir + "/" + program.toStdString();
+    namespace fs = std::filesystem;
+    fs::create_directory(dir);
+    fs::copy_file(EXE_PATH_PROBE, exe);
+    const std::string out = OutputOf(exe);
+    fs::remove_all(tmpl);
+    QCOMPARE(QByteArray::fromStdString(out),
+             QByteArray::fromStdString(exe + "\n" + dir + "/" + list.toStdString() + "\n"));
+}
 
 QTEST_MAIN(SystemTest)
 #include "tst_system.moc"

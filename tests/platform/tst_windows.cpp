@@ -1,8 +1,9 @@
 #include "platform/Activation.h"
-#include "platform/Forms.h"
+#include "platform/FixedSizeGuard.h"
+#include "platform/Placement.h"
+#include "platform/WindowManager.h"
+#include "platform/WindowShape.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -10,12 +11,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 class TestWindows : public QObject {
     Q_OBJECT
@@ -26,9 +21,6 @@ private slots:
     void placement();
     void fixedSizeGuardUndoesAndReports();
     void captionAndIcon();
-    void exePath();
-    void exePathIsTheFileSystemsBytes_data();
-    void exePathIsTheFileSystemsBytes();
     void activationRule();
 };
 
@@ -177,72 +169,6 @@ void TestWindows::captionAndIcon() {
     SetWindowClassIcon(&w, icon);
     QCOMPARE(WindowClassIcon(&w).cacheKey(), icon.cacheKey());
     QCOMPARE(w.windowHandle()->icon().cacheKey(), icon.cacheKey());
-}
-
-void TestWindows::exePath() {
-    const QString path = QFile::decodeName(ExePath());
-    QVERIFY(QFileInfo(path).isAbsolute());
-    QCOMPARE(QFileInfo(path).canonicalFilePath(), QFileInfo("/proc/self/exe").canonicalFilePath());
-}
-
-// What a program prints on its standard output; empty if it does not end well.
-static std::string OutputOf(const std::string& program) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        ::alarm(20);
-        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return {};
-    return out;
-}
-
-void TestWindows::exePathIsTheFileSystemsBytes_data() {
-    QTest::addColumn<QByteArray>("folder");
-    QTest::addColumn<QByteArray>("program");
-    QTest::addColumn<QByteArray>("list");
-    QTest::newRow("plain") << QByteArray("games") << QByteArray("pentolo") << QByteArray("pentT10");
-    QTest::newRow("UTF-8") << QByteArray("f\xc3\xbcr") << QByteArray("pentol\xc3\xb6")
-                           << QByteArray("pentT10");
-    // A folder named on a system that wrote Latin-1: no UTF-8.
-    QTest::newRow("Latin-1 folder")
-        << QByteArray("f\xfcr") << QByteArray("pentolo") << QByteArray("pentT10");
-    QTest::newRow("Latin-1 name") << QByteArray("f\xfcr") << QByteArray("pentol\xf6")
-                                  << QByteArray("pentT10");
-}
-
-// The program's path is taken as the file system gives it, so that the list
-// lies beside the program whatever the names of its folder and file.
-void TestWindows::exePathIsTheFileSystemsBytes() {
-    QFETCH(QByteArray, folder);
-    QFETCH(QByteArray, program);
-    QFETCH(QByteArray, list);
-    char tmpl[] = "/tmp/pentolo-exepath-XXXXXX";
-    QVERIFY(::mkdtemp(tmpl));
-    char real[PATH_MAX];
-    QVERIFY(::realpath(tmpl, real));
-    const std::string dir = std::string(real) + "/" + folder.toStdString();
-    const std::string exe = dir + "/" + program.toStdString();
-    namespace fs = std::filesystem;
-    fs::create_directory(dir);
-    fs::copy_file(EXE_PATH_PROBE, exe);
-    const std::string out = OutputOf(exe);
-    fs::remove_all(tmpl);
-    QCOMPARE(QByteArray::fromStdString(out),
-             QByteArray::fromStdString(exe + "\n" + dir + "/" + list.toStdString() + "\n"));
 }
 
 void TestWindows::activationRule() {

@@ -7,7 +7,7 @@
 // step did not happen as played, or when the windows hold more objects after
 // the last game than after the first.
 #include "engine/DiceTool.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/Fonts.h"
 #include "platform/System.h"
 #include "support/ModalWatch.h"

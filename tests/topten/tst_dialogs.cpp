@@ -1,6 +1,6 @@
 // The registration dialog and the list dialog over the top-ten table.
+#include "platform/BitBtn.h"
 #include "platform/CodePage.h"
-#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "support/ModalWatch.h"
 #include "topten/Entertop.h"

@@ -1,6 +1,6 @@
 // The About box's messages and link, and the scoring help page's showings.
 #include "components/WebLabel.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/Fonts.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"

@@ -1,5 +1,5 @@
 // The boss key's disguise over plain windows.
-#include "platform/Forms.h"
+#include "platform/WindowManager.h"
 #include "ui/BossTool.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 // The windows on a screen of twice the density (QT_SCALE_FACTOR=2): places and
 // sizes stay in window pixels, while lines, pips, text and pictures are drawn
 // at the device's own pixels.
+#include "platform/BitBtn.h"
 #include "platform/Canvas.h"
-#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
 #include "platform/Pictures.h"

@@ -2,13 +2,15 @@
 // played through its handlers with a seeded generator, the sheet's pixels,
 // the hint handler and the window's shape.
 #include "components/PBJustOne.h"
+#include "platform/BitBtn.h"
 #include "platform/Canvas.h"
-#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/Forms.h"
+#include "platform/GroupBox.h"
 #include "platform/Hints.h"
 #include "platform/PaintBox.h"
+#include "platform/Panel.h"
+#include "platform/WindowManager.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"

@@ -3,9 +3,12 @@
 // so when its window first shows.)
 #include "components/WebLabel.h"
 #include "components/ktMBevel.h"
-#include "platform/Controls.h"
+#include "platform/Bevel.h"
+#include "platform/BitBtn.h"
 #include "platform/Fonts.h"
+#include "platform/GroupBox.h"
 #include "platform/Hints.h"
+#include "platform/Panel.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "ui/About.h"

@@ -1,0 +1,177 @@
+#include "platform/BitBtn.h"
+
+#include "platform/HandCursor.h"
+
+#include <QBitmap>
+#include <QList>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
+
+TBitBtn::TBitBtn(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void TBitBtn::SetGlyph(const QPixmap& glyph) {
+    FGlyph = glyph;
+    if (!FGlyph.isNull())
+        FGlyph.setMask(FGlyph.createMaskFromColor(QColor(128, 128, 0), Qt::MaskInColor));
+    updateGeometry();
+    update();
+}
+
+void TBitBtn::SetLayout(TButtonLayout layout) {
+    FLayout = layout;
+    updateGeometry();
+    update();
+}
+
+void TBitBtn::SetMargin(int margin) {
+    FMargin = margin;
+    update();
+}
+
+void TBitBtn::SetSpacing(int spacing) {
+    FSpacing = spacing;
+    updateGeometry();
+    update();
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+    FKind = kind;
+    if (kind == TBitBtnKind::Ok) setDefault(true);
+    updateGeometry();
+    update();
+}
+
+void TBitBtn::SetHandCursor(bool hand) {
+    if (hand)
+        ::SetHandCursor(this);
+    else
+        unsetCursor();
+}
+
+QPixmap TBitBtn::ShownGlyph() const {
+    if (!FGlyph.isNull() || FKind == TBitBtnKind::Custom) return FGlyph;
+    const auto which =
+        FKind == TBitBtnKind::Ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton;
+    const int size = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, this);
+    return style()->standardIcon(which, nullptr, this).pixmap(size, size);
+}
+
+// The caption's extent as the old text call measured it: the advance of the
+// shown characters ("&" marks the access key, "&&" shows one "&").
+QSize TBitBtn::CaptionSize() const {
+    const QString caption = text();
+    if (caption.isEmpty()) return {0, 0};
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return {fontMetrics().horizontalAdvance(shown), fontMetrics().height()};
+}
+
+// The old control library's arrangement: glyph and caption sit side by side
+// (or one above the other), `Spacing` apart, the glyph `Margin` pixels from
+// its edge of the button or, with Margin -1, the pair centred together;
+// across the other direction each is centred on its own.
+void TBitBtn::PlaceContents(QRect* glyph, QRect* caption) const {
+    const QPixmap pixmap = ShownGlyph();
+    const QSize g = pixmap.isNull() ? QSize(0, 0) : pixmap.deviceIndependentSize().toSize();
+    const QSize t = CaptionSize();
+    const int spacing = (g.isEmpty() || t.isEmpty()) ? 0 : FSpacing;
+    const int w = width(), h = height();
+    if (FLayout == TButtonLayout::GlyphTop) {
+        const int top = FMargin < 0 ? (h - (g.height() + spacing + t.height()) + 1) / 2 : FMargin;
+        *glyph = QRect(QPoint((w - g.width() + 1) / 2, top), g);
+        *caption = QRect(QPoint((w - t.width() + 1) / 2, top + g.height() + spacing), t);
+        return;
+    }
+    const int margin = FMargin < 0 ? (w - (g.width() + spacing + t.width()) + 1) / 2 : FMargin;
+    const int gx = FLayout == TButtonLayout::GlyphLeft ? margin : w - margin - g.width();
+    const int tx = FLayout == TButtonLayout::GlyphLeft ? margin + g.width() + spacing
+                                                       : gx - spacing - t.width();
+    *glyph = QRect(QPoint(gx, (h - g.height() + 1) / 2), g);
+    *caption = QRect(QPoint(tx, (h - t.height() + 1) / 2), t);
+}
+
+QRect TBitBtn::GlyphRect() const {
+    QRect glyph, caption;
+    PlaceContents(&glyph, &caption);
+    return glyph;
+}
+
+QRect TBitBtn::CaptionRect() const {
+    QRect glyph, caption;
+    PlaceContents(&glyph, &caption);
+    return caption;
+}
+
+QSize TBitBtn::sizeHint() const {
+    const QPixmap pixmap = ShownGlyph();
+    const QSize g = pixmap.isNull() ? QSize(0, 0) : pixmap.deviceIndependentSize().toSize();
+    const QSize t = CaptionSize();
+    const int spacing = (g.isEmpty() || t.isEmpty()) ? 0 : FSpacing;
+    const QSize contents =
+        FLayout == TButtonLayout::GlyphTop
+            ? QSize(qMax(g.width(), t.width()), g.height() + spacing + t.height())
+            : QSize(g.width() + spacing + t.width(), qMax(g.height(), t.height()));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, this);
+}
+
+void TBitBtn::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    // The style keeps a drawn bevel for reuse by size, state and palette
+    // identity, and each widget resolves a palette of its own: buttons whose
+    // palettes are alike hand it the same one, so that a bevel drawn once
+    // serves every button of its size and state.
+    // (Alike means the same colours; which of its groups is current is kept.)
+    // One kept palette per look, so that windows of other colours painting in
+    // turn do not replace each other's.
+    static QList<QPalette> shared;
+    const QPalette::ColorGroup group = option.palette.currentColorGroup();
+    const auto alike = std::find(shared.cbegin(), shared.cend(), option.palette);
+    if (alike == shared.cend())
+        shared.append(option.palette);
+    else
+        option.palette = *alike;
+    option.palette.setCurrentColorGroup(group);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+
+    QRect glyph, caption;
+    PlaceContents(&glyph, &caption);
+    if (isDown() || isChecked()) {
+        const QPoint shift(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        glyph.translate(shift);
+        caption.translate(shift);
+    }
+    QPixmap pixmap = ShownGlyph();
+    if (!pixmap.isNull()) {
+        if (!isEnabled()) pixmap = style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+        painter.drawPixmap(glyph.topLeft(), pixmap);
+    }
+    if (!text().isEmpty()) {
+        int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+        style()->drawItemText(&painter, caption, flags, option.palette, isEnabled(), text(),
+                              QPalette::ButtonText);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// The picture button of the old control library, which Qt has no exact match
+// for: it draws the style's button face and places its picture and caption as
+// the old control did. Places and sizes are in pixels from the windows' designs.
+
+#include <QPixmap>
+#include <QPushButton>
+
+enum class TButtonLayout { GlyphLeft, GlyphRight, GlyphTop };
+enum class TBitBtnKind { Custom, Ok, Cancel };
+
+// A push button with a picture beside its caption.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(QWidget* parent = nullptr);
+    explicit TBitBtn(const QString& caption, QWidget* parent = nullptr);
+
+    // Pixels of the colour olive (128, 128, 0) come out transparent.
+    void SetGlyph(const QPixmap& glyph);
+    const QPixmap& Glyph() const { return FGlyph; }
+
+    void SetLayout(TButtonLayout layout);
+    TButtonLayout Layout() const { return FLayout; }
+    // Pixels between the glyph and the button's edge; -1 centres glyph and
+    // caption together.
+    void SetMargin(int margin);
+    int Margin() const { return FMargin; }
+    // Pixels between the glyph and the caption.
+    void SetSpacing(int spacing);
+    int Spacing() const { return FSpacing; }
+
+    // Ok and Cancel show the toolkit's OK and Cancel symbols when no glyph of
+    // their own is set; Ok also makes the button its dialog's default one.
+    void SetKind(TBitBtnKind kind);
+    TBitBtnKind Kind() const { return FKind; }
+
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+
+    void SetHandCursor(bool hand);
+
+    QSize sizeHint() const override;
+
+    // Where the glyph and the caption go in a button of this size (the
+    // unpressed places); the glyph rectangle is empty without a glyph.
+    QRect GlyphRect() const;
+    QRect CaptionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap ShownGlyph() const;
+    QSize CaptionSize() const;
+    void PlaceContents(QRect* glyph, QRect* caption) const;
+
+    QPixmap FGlyph;
+    TButtonLayout FLayout = TButtonLayout::GlyphLeft;
+    TBitBtnKind FKind = TBitBtnKind::Custom;
+    int FMargin = -1;
+    int FSpacing = 4;
+    int FTag = 0;
+};

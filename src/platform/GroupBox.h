@@ -1,0 +1,32 @@
+#pragma once
+
+// The framed box of the old control library, drawn with the old look: 3-D
+// edges in the palette's Light and Dark colours. Places and sizes are in
+// pixels from the windows' designs.
+
+#include <QColor>
+#include <QFont>
+#include <QGroupBox>
+
+// A box with an etched frame and a title over its top line, drawn in the old
+// way: the frame starts half a text line down, the title 8 pixels in. Its
+// children are placed relative to its top-left corner.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGroupBox(const QString& title = QString(), QWidget* parent = nullptr);
+
+    // Without a colour the parent shows through inside the frame.
+    void SetColor(const QColor& color);
+    void SetTitleColor(const QColor& color);
+    void SetTitleFont(const QFont& font);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor FColor;
+    QColor FTitleColor;
+    QFont FTitleFont;
+    bool FHasTitleFont = false;
+};
