@@ -105,7 +105,9 @@ int main(int argc, char** argv) {
     TWindows windows(system);
     Windows = &windows;
 
-    for (int p = 1; p <= TopTenCount; ++p) TopTen[p].Score = 65535;
+    TTopTen full{};
+    for (int p = 1; p <= TopTenCount; ++p) full[p].Score = 65535;
+    windows.TopTen->Assign(full);
     windows.Main->show();
     while (!windows.Main->windowHandle() || !windows.Main->windowHandle()->isExposed()) Deliver();
     Deliver();

@@ -25,6 +25,8 @@ namespace {
 
 std::string Dir;
 std::string File;
+// The fuzzer's entry points share them: made once, in the initializer.
+TTopTenList* Table = nullptr;
 TfrmTop10* List = nullptr;
 
 void Require(bool ok, const char* what) {
@@ -65,7 +67,7 @@ void WriteAll(const std::string& path, const uint8_t* data, size_t size) {
 
 std::string TableBytes() {
     uint8_t bytes[TopTenFileSize];
-    TopTenToBytes(TopTen, bytes);
+    TopTenToBytes(Table->Table(), bytes);
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -88,7 +90,7 @@ void RequireShown(const QString& shown, std::string_view bytes, const char* what
 // its length byte says.
 void RequireRows(const TfrmTop10& list) {
     for (int i = 1; i <= TopTenCount; ++i) {
-        const TTopTenEntry& e = TopTen[i];
+        const TTopTenEntry& e = (*Table)[i];
         const std::string_view name(e.Name.Chars, std::min<size_t>(e.Name.Length, NameCapacity));
         const std::string_view quote(e.Quote.Chars,
                                      std::min<size_t>(e.Quote.Length, QuoteCapacity));
@@ -109,9 +111,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QApplication::setApplicationName("Pentolo");
     new QApplication(argc, argv);
     InstallFontSubstitutes();
-    List = new TfrmTop10;
     Dir = MakeDir();
     File = Dir + "/pentT10";
+    Table = new TTopTenList(File);
+    List = new TfrmTop10(*Table);
     std::atexit(RemoveFiles);
     return 0;
 }
@@ -119,9 +122,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Load: a file of 640 bytes or more replaces the table by its first 640
     // bytes, exactly; a shorter one leaves the empty table as it was.
-    TopTen = TTopTen{};
+    Table->Assign(TTopTen{});
     WriteAll(File, data, size);
-    LoadTopTen(File);
+    Table->Load();
     const std::string input(reinterpret_cast<const char*>(data), size);
     Require(TableBytes() == (size >= TopTenFileSize ? input.substr(0, TopTenFileSize)
                                                     : std::string(TopTenFileSize, '\0')),
@@ -150,22 +153,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view name = take(nameLength.empty() ? 0 : uint8_t(nameLength[0]));
     const std::string_view quote = rest;
 
-    const TTopTen before = TopTen;
-    const uint16_t rank = TopTenRank(score);
+    const TTopTen before = Table->Table();
+    const uint16_t rank = Table->Rank(score);
     Require(rank <= TopTenCount, "rank out of range");
     for (int p = 1; p <= (rank == 0 ? TopTenCount : rank - 1); ++p)
-        Require(TopTen[p].Score >= score, "ranked below an entry it beats");
-    if (rank != 0) Require(TopTen[rank].Score < score, "ranked above an entry it does not beat");
+        Require((*Table)[p].Score >= score, "ranked below an entry it beats");
+    if (rank != 0) Require((*Table)[rank].Score < score, "ranked above an entry it does not beat");
 
-    AddTopTen(name, quote, score, seed);
+    Table->Add(name, quote, score, seed);
     for (int p = 1; p <= TopTenCount; ++p) {
         if (rank == 0 || p < rank)
-            Require(SameEntry(TopTen[p], before[p]), "an entry above the new one changed");
+            Require(SameEntry((*Table)[p], before[p]), "an entry above the new one changed");
         else if (p > rank)
-            Require(SameEntry(TopTen[p], before[p - 1]), "an entry below did not move down");
+            Require(SameEntry((*Table)[p], before[p - 1]), "an entry below did not move down");
     }
     if (rank != 0) {
-        const TTopTenEntry& e = TopTen[rank];
+        const TTopTenEntry& e = (*Table)[rank];
         Require(EntryName(e) == name.substr(0, NameCapacity), "the stored name is wrong");
         Require(EntryQuote(e) == quote.substr(0, QuoteCapacity), "the stored quote is wrong");
         Require(e.Score == score && e.Seed == seed, "the stored numbers are wrong");
@@ -173,10 +176,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Save, and load what was saved.
     const std::string saved = TableBytes();
-    SaveTopTen(File);
+    Table->Save();
     Require(ReadAll(File) == saved, "the saved file is not the table");
-    TopTen = TTopTen{};
-    LoadTopTen(File);
+    Table->Assign(TTopTen{});
+    Table->Load();
     Require(TableBytes() == saved, "the saved file does not load back");
     List->FormActivate();
     RequireRows(*List);

@@ -1,7 +1,5 @@
 #include "engine/Game.h"
 
-#include "topten/TopTool.h"
-
 #include <utility>
 
 namespace {
@@ -39,7 +37,7 @@ TGame::TEntry TGame::NextTurn() {
 
     if (used == CategoryCount) {
         ResetBoard();
-        return {TEntryResult::GameOver, FTotals.Total, FSeed, TopTenRank(FTotals.Total)};
+        return {TEntryResult::GameOver, FTotals.Total, FSeed};
     }
     ShowDice(FDice, false);
     ResetDice(FDice);

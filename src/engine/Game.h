@@ -20,11 +20,9 @@ public:
     };
     struct TEntry {
         TEntryResult Result = TEntryResult::Refused;
-        // At the game's end: the final total, the game's seed and its rank in the
-        // top-ten list (0 when it does not reach it).
+        // At the game's end: the final total and the game's seed.
         uint16_t Total = 0;
         uint16_t Seed = 0;
-        uint16_t Rank = 0;
     };
 
     // A turn has this many throws.

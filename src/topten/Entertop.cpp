@@ -68,7 +68,8 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, QRect place, const QString
 
 } // namespace
 
-TfrmEnterTop::TfrmEnterTop(QWidget* Owner) : TSideForm(Owner, TFrame::Dialog, TEscape::Cancels) {
+TfrmEnterTop::TfrmEnterTop(TTopTenList& TopTen, QWidget* Owner)
+    : TSideForm(Owner, TFrame::Dialog, TEscape::Cancels), FTopTen(TopTen) {
     setObjectName("frmEnterTop");
     setWindowTitle("Top player registration");
     setFixedSize(457, 228);
@@ -129,7 +130,7 @@ int TfrmEnterTop::Execute(uint16_t Score, uint16_t GameSeed) {
 }
 
 void TfrmEnterTop::FormActivate() {
-    lblRank->setText(QString::number(TopTenRank(FScore)));
+    lblRank->setText(QString::number(FTopTen.Rank(FScore)));
     lblScore->setText(QString::number(FScore));
     edtName->setText(FLastName);
     edtQuote->clear();
@@ -137,7 +138,7 @@ void TfrmEnterTop::FormActivate() {
 }
 
 void TfrmEnterTop::BitBtn1Click() {
-    AddTopTen(ToAnsi(edtName->text()), ToAnsi(edtQuote->text()), FScore, FGameSeed);
+    FTopTen.Add(ToAnsi(edtName->text()), ToAnsi(edtQuote->text()), FScore, FGameSeed);
     FLastName = edtName->text();
     accept();
 }

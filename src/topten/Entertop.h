@@ -9,11 +9,13 @@
 class QLabel;
 class QLineEdit;
 class TBitBtn;
+class TTopTenList;
 
 class TfrmEnterTop : public TSideForm {
     Q_OBJECT
 public:
-    explicit TfrmEnterTop(QWidget* Owner = nullptr);
+    // A confirmed registration goes into TopTen.
+    explicit TfrmEnterTop(TTopTenList& TopTen, QWidget* Owner = nullptr);
 
     // Shows the dialog modally for a finished game's total and seed; the result
     // is Accepted when the game was entered into the list.
@@ -40,4 +42,7 @@ public:
     void FormCreate();
     void FormActivate() override;
     void BitBtn1Click();
+
+private:
+    TTopTenList& FTopTen;
 };

@@ -44,7 +44,8 @@ constexpr int RowTops[TopTenCount] = {16, 48, 72, 96, 120, 144, 168, 192, 216, 2
 
 } // namespace
 
-TfrmTop10::TfrmTop10(QWidget* Owner) : TSideForm(Owner, TFrame::Dialog, TEscape::Ignored) {
+TfrmTop10::TfrmTop10(TTopTenList& TopTen, QWidget* Owner)
+    : TSideForm(Owner, TFrame::Dialog, TEscape::Ignored), FTopTen(TopTen) {
     setObjectName("frmTop10");
     setWindowTitle("Top players list");
     setFixedSize(683, 327);
@@ -122,15 +123,15 @@ void TfrmTop10::FormCreate() {
 
 void TfrmTop10::FormActivate() {
     for (int i = 1; i <= TopTenCount; ++i) {
-        lblName[i]->setText(FromAnsi(EntryName(TopTen[i])));
-        lblScore[i]->setText(QString::number(TopTen[i].Score));
-        lblQuote[i]->setText(FromAnsi(EntryQuote(TopTen[i])));
+        lblName[i]->setText(FromAnsi(EntryName(FTopTen[i])));
+        lblScore[i]->setText(QString::number(FTopTen[i].Score));
+        lblQuote[i]->setText(FromAnsi(EntryQuote(FTopTen[i])));
     }
 }
 
 void TfrmTop10::BitBtn2Click() {
     if (MessageBox(this, "Are you sure you want to clear the top ten list?", "Please confirm",
                    TMsgIcon::Question, TMsgButtons::YesNo) == TModalResult::Yes)
-        ClearTopTen();
+        FTopTen.Clear();
     FormActivate();
 }

@@ -13,7 +13,8 @@ class TGroupBox;
 class TfrmTop10 : public TSideForm {
     Q_OBJECT
 public:
-    explicit TfrmTop10(QWidget* Owner = nullptr);
+    // Shows TopTen, and clears it on a confirmed Clear.
+    explicit TfrmTop10(TTopTenList& TopTen, QWidget* Owner = nullptr);
 
     TBitBtn* BitBtn1;
     TGroupBox* GroupBox1;
@@ -28,4 +29,7 @@ public:
     void FormCreate();
     void FormActivate() override;
     void BitBtn2Click();
+
+private:
+    TTopTenList& FTopTen;
 };

@@ -13,8 +13,6 @@
 #include <unistd.h>
 #include <utility>
 
-TTopTen TopTen{};
-
 namespace {
 
 const char* const DefaultFileName = "DORP.T10";
@@ -152,12 +150,14 @@ bool TakeOwnerAndGroup(int Fd, const struct stat& Old) {
 
 } // namespace
 
-void ClearTopTen() {
+TTopTenList::TTopTenList(std::string Path) : FPath(std::move(Path)) {}
+
+void TTopTenList::Clear() {
     for (int i = 1; i <= TopTenCount; ++i) {
-        TopTen[i].Name.Length = 0;
-        TopTen[i].Quote.Length = 0;
-        TopTen[i].Score = 0;
-        TopTen[i].Seed = 0;
+        FTable[i].Name.Length = 0;
+        FTable[i].Quote.Length = 0;
+        FTable[i].Score = 0;
+        FTable[i].Seed = 0;
     }
 }
 
@@ -195,11 +195,11 @@ void TopTenFromBytes(const uint8_t (&Bytes)[TopTenFileSize], TTopTen& Table) {
     }
 }
 
-void LoadTopTen(const std::string& Path) {
+void TTopTenList::Load() {
     // Opened for reading and writing: a file that could not be saved back
     // (read-only, a directory) is not loaded either. Only a plain file: a
     // pipe would never end the read.
-    const int fd = ::open(FilePath(Path).c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(FilePath(FPath).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ReadOnly(st)) {
@@ -215,15 +215,15 @@ void LoadTopTen(const std::string& Path) {
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (got == sizeof buffer) TopTenFromBytes(buffer, TopTen);
+    if (got == sizeof buffer) TopTenFromBytes(buffer, FTable);
 }
 
-void SaveTopTen(const std::string& Path, const std::function<void()>& BeforeReplace) {
+void TTopTenList::Save(const std::function<void()>& BeforeReplace) const {
     // The list is written to a new file beside the old one and renamed over
     // it, so that a crash mid-save leaves the old list or the new one, never
     // an empty or partial file. A list that a new file cannot stand in for is
     // written in place instead.
-    const std::string target = SaveTarget(FilePath(Path));
+    const std::string target = SaveTarget(FilePath(FPath));
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -235,7 +235,7 @@ void SaveTopTen(const std::string& Path, const std::function<void()>& BeforeRepl
     }
 
     uint8_t bytes[TopTenFileSize];
-    TopTenToBytes(TopTen, bytes);
+    TopTenToBytes(FTable, bytes);
 
     // A list with other names (hard links) would keep the old list under
     // them.
@@ -291,20 +291,21 @@ void SaveTopTen(const std::string& Path, const std::function<void()>& BeforeRepl
     RemoveStaleTemporaries(dir, prefix);
 }
 
-uint16_t TopTenRank(uint16_t Score) {
+uint16_t TTopTenList::Rank(uint16_t Score) const {
     for (int p = 1; p <= TopTenCount; ++p)
-        if (TopTen[p].Score < Score) return static_cast<uint16_t>(p);
+        if (FTable[p].Score < Score) return static_cast<uint16_t>(p);
     return 0;
 }
 
-void AddTopTen(std::string_view Name, std::string_view Quote, uint16_t Score, uint16_t Seed) {
-    const int r = TopTenRank(Score);
+void TTopTenList::Add(std::string_view Name, std::string_view Quote, uint16_t Score,
+                      uint16_t Seed) {
+    const int r = Rank(Score);
     if (r == 0) return;
-    for (int p = TopTenCount - 1; p >= r; --p) TopTen[p + 1] = TopTen[p];
-    StoreText(TopTen[r].Name, Name);
-    StoreText(TopTen[r].Quote, Quote);
-    TopTen[r].Score = Score;
-    TopTen[r].Seed = Seed;
+    for (int p = TopTenCount - 1; p >= r; --p) FTable[p + 1] = FTable[p];
+    StoreText(FTable[r].Name, Name);
+    StoreText(FTable[r].Quote, Quote);
+    FTable[r].Score = Score;
+    FTable[r].Seed = Seed;
 }
 
 std::string EntryName(const TTopTenEntry& Entry) {

@@ -32,16 +32,42 @@ static_assert(sizeof(TTopTenEntry) == TopTenEntrySize);
 
 using TTopTen = TArray<TTopTenEntry, 1, TopTenCount>;
 
-// The table; all zero bytes at program start.
-extern TTopTen TopTen;
+// The list: its table and the file it is loaded from and saved to. The
+// program makes one at start and hands it to the windows that read it.
+class TTopTenList {
+public:
+    // Path: the list's file; an empty one is "DORP.T10" in the current folder.
+    // The table starts as all zero bytes.
+    explicit TTopTenList(std::string Path = {});
 
-void ClearTopTen();
-void LoadTopTen(const std::string& Path);
-// BeforeReplace, when given, is called once the new file is written and
-// flushed, just before it replaces the old one (tests stop a save there).
-void SaveTopTen(const std::string& Path, const std::function<void()>& BeforeReplace = {});
-uint16_t TopTenRank(uint16_t Score);
-void AddTopTen(std::string_view Name, std::string_view Quote, uint16_t Score, uint16_t Seed);
+    const std::string& Path() const { return FPath; }
+
+    // Empties every entry: lengths, scores and seeds become 0, the slack
+    // bytes stay.
+    void Clear();
+    // Replaces the table by the file's first 640 bytes, when the file is a
+    // plain, writable file of at least that many; otherwise nothing changes.
+    void Load();
+    // Writes the table to the file; a failure changes nothing and says
+    // nothing. BeforeReplace, when given, is called once the new file is
+    // written and flushed, just before it replaces the old one (tests stop a
+    // save there).
+    void Save(const std::function<void()>& BeforeReplace = {}) const;
+    // The place a game of this score would take, 1 to 10, or 0 for none: the
+    // first entry with a lower score, so that an equal score ranks behind.
+    uint16_t Rank(uint16_t Score) const;
+    // Inserts a game at its rank, if it has one; the entries below move down.
+    void Add(std::string_view Name, std::string_view Quote, uint16_t Score, uint16_t Seed);
+
+    const TTopTenEntry& operator[](int Rank) const { return FTable[Rank]; }
+    const TTopTen& Table() const { return FTable; }
+    // Puts a whole table in place, as a load does.
+    void Assign(const TTopTen& Table) { FTable = Table; }
+
+private:
+    std::string FPath;
+    TTopTen FTable{};
+};
 
 // The text of a field. A length byte above the field's capacity (only a
 // foreign or damaged file holds one) is read as the capacity, so no reader

@@ -58,8 +58,9 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& ca
 
 } // namespace
 
-TfrmMain::TfrmMain(const TSystem& System, TPBJustOne* Guard)
+TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TPBJustOne* Guard)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), PBJustOne1(Guard), FSystem(System),
+      FTopTen(TopTen),
       FGame([&System] { return System.MillisecondsOfDayUtc(); }) {
     setWindowTitle(QString());
     // The task bar names the program by its title, whatever the caption says
@@ -238,9 +239,8 @@ void TfrmMain::FormCreate() {
 
     ShowIdle();
 
-    FTopTenFile = TopTenPath(FSystem.ExePath().toStdString());
-    ClearTopTen();
-    LoadTopTen(FTopTenFile);
+    FTopTen.Clear();
+    FTopTen.Load();
 }
 
 void TfrmMain::AppShowHint(QString& HintStr, bool& CanShow, THintInfo& HintInfo) {
@@ -349,7 +349,7 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
         // wander to the next button.
         btnNewGame->setFocus();
         ShowIdle();
-        if (entry.Rank != 0 &&
+        if (FTopTen.Rank(entry.Total) != 0 &&
             FSide.EnterTop->Execute(entry.Total, entry.Seed) == QDialog::Accepted)
             FSide.Top10->exec();
         return;
@@ -360,7 +360,7 @@ void TfrmMain::btnQuitClick() {
     if (FGame.Playing() && MessageBox(this, "Really quit?", "Please confirm", TMsgIcon::Question,
                                       TMsgButtons::YesNo) != TModalResult::Yes)
         return;
-    SaveTopTen(FTopTenFile);
+    FTopTen.Save();
     QCoreApplication::exit(0);
 }
 

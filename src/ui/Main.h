@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QWidget>
 #include <memory>
-#include <string>
 
 class QGroupBox;
 class QPushButton;
@@ -28,6 +27,7 @@ class TPaintBox;
 class TPanel;
 class TScoreFrm;
 class TSystem;
+class TTopTenList;
 class TfrmAbout;
 class TfrmEnterTop;
 class TfrmTop10;
@@ -44,9 +44,11 @@ class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     // The system gives the clock that seeds the dice and the date label's time.
+    // TopTen is the top-ten list: loaded as the window is made, asked for the
+    // rank of each finished game and saved by Quit.
     // Guard: the single-instance guard start-up made before the window, which
     // the window then owns as PBJustOne1; without one the window makes its own.
-    explicit TfrmMain(const TSystem& System, TPBJustOne* Guard = nullptr);
+    TfrmMain(const TSystem& System, TTopTenList& TopTen, TPBJustOne* Guard = nullptr);
     ~TfrmMain() override;
 
     // Starts decoding the background picture ahead of the window, on a thread
@@ -82,9 +84,6 @@ public:
     TMSOfficeCaption* MSOfficeCaption1;
     TPBJustOne* PBJustOne1;
 
-    // Where Quit writes the top-ten list.
-    std::string FTopTenFile;
-
     // Handlers.
     void FormCreate();
     void FormActivate();
@@ -119,6 +118,7 @@ private:
     void ShowDice();
 
     const TSystem& FSystem;
+    TTopTenList& FTopTen;
     TGame FGame;
     TSideWindows FSide;
     std::unique_ptr<TSheet> FSheet; // draws on PaintBox1

@@ -49,8 +49,10 @@ private:
 
 } // namespace
 
-TWindows::TWindows(const TSystem& System, TSideWindowsAt When, TPBJustOne* Guard)
-    : FSystem(System) {
+TWindows::TWindows(const TSystem& System, TSideWindowsAt When, TPBJustOne* Guard,
+                   std::unique_ptr<TTopTenList> TopTenList)
+    : TopTen(std::move(TopTenList)), FSystem(System) {
+    if (!TopTen) TopTen = std::make_unique<TTopTenList>(TopTenPath(System.ExePath().toStdString()));
     // The program ends when the main window closes, never because the last
     // shown window did: with the main window hidden by Boss, closing the help
     // page would otherwise end the game.
@@ -60,7 +62,7 @@ TWindows::TWindows(const TSystem& System, TSideWindowsAt When, TPBJustOne* Guard
     TfrmMain::PrefetchBackground();
     PreloadPictures(QStringLiteral(":/assets"));
     InstallFontSubstitutes();
-    Main = std::make_unique<TfrmMain>(System, Guard);
+    Main = std::make_unique<TfrmMain>(System, *TopTen, Guard);
     if (When == TSideWindowsAt::Once)
         MakeSideWindows();
     else
@@ -76,8 +78,8 @@ void TWindows::MakeSideWindows() {
         FTrigger.release()->deleteLater();
     }
     About = std::make_unique<TfrmAbout>(Main.get(), FSystem);
-    EnterTop = std::make_unique<TfrmEnterTop>(Main.get());
-    Top10 = std::make_unique<TfrmTop10>(Main.get());
+    EnterTop = std::make_unique<TfrmEnterTop>(*TopTen, Main.get());
+    Top10 = std::make_unique<TfrmTop10>(*TopTen, Main.get());
     Score = std::make_unique<TScoreFrm>(Main.get());
     Form1 = std::make_unique<TForm1>();
     Main->SetSideWindows({About.get(), EnterTop.get(), Top10.get(), Score.get()});

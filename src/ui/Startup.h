@@ -3,6 +3,8 @@
 // the reverse order at the end. The side windows are handed to the main
 // window, which opens them; the About box and the two top-ten dialogs belong
 // to it for the window manager.
+#include "topten/TopTool.h"
+
 #include <memory>
 
 class QObject;
@@ -30,9 +32,10 @@ public:
     // five others after its first paint; they are still made before any input
     // is handled (and never, in a test that does not show the main window).
     // Guard, if given, is the single-instance guard start-up made first; the
-    // main window takes it over.
+    // main window takes it over. TopTen, if given, is the top-ten list to
+    // play with; by default it is the one beside the program.
     explicit TWindows(const TSystem& System, TSideWindowsAt When = TSideWindowsAt::Once,
-                      TPBJustOne* Guard = nullptr);
+                      TPBJustOne* Guard = nullptr, std::unique_ptr<TTopTenList> TopTen = {});
     ~TWindows();
     TWindows(const TWindows&) = delete;
     TWindows& operator=(const TWindows&) = delete;
@@ -40,6 +43,8 @@ public:
     // Makes the five side windows unless they exist.
     void MakeSideWindows();
 
+    // Made first and freed last: every window that shows it holds it.
+    std::unique_ptr<TTopTenList> TopTen;
     std::unique_ptr<TfrmMain> Main;
     std::unique_ptr<TfrmAbout> About;
     std::unique_ptr<TfrmEnterTop> EnterTop;

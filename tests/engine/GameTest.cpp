@@ -3,7 +3,6 @@
 // (state := state * 134775813 + 1; draw := state * 6 >> 32), not by the code's
 // own draw.
 #include "engine/Game.h"
-#include "topten/TopTool.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +23,6 @@ class GameFlow : public ::testing::Test {
 protected:
     uint32_t TimeOfDay = 0; // midnight: the generator starts from state 0
     TGame Game{[this] { return TimeOfDay; }};
-
-    void SetUp() override { ClearTopTen(); }
 };
 
 TEST_F(GameFlow, BeforeTheFirstStartNothingIsPlayed) {
@@ -141,10 +138,8 @@ TEST_F(GameFlow, EnteringScoresTheLastThrowAndStartsTheNextTurn) {
 
 // Seeded at 03:25:45.678 UTC (12345678 ms): each turn's one throw, entered
 // into category 1, 2, ... 13 in turn, scores 1 4 0 0 0 12 0 0 0 0 0 0 13.
-TEST_F(GameFlow, ThirteenEntriesEndTheGameWithTotalSeedAndRank) {
+TEST_F(GameFlow, ThirteenEntriesEndTheGameWithTotalAndSeed) {
     TimeOfDay = 12345678;
-    AddTopTen("High", "q", 31, 1);
-    AddTopTen("Low", "q", 29, 2);
     Game.Start();
     const int32_t expected[] = {1, 4, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 13};
     TGame::TEntry entry;
@@ -160,25 +155,12 @@ TEST_F(GameFlow, ThirteenEntriesEndTheGameWithTotalSeedAndRank) {
     EXPECT_FALSE(Game.Playing());
     EXPECT_EQ(entry.Total, 30);
     EXPECT_EQ(entry.Seed, 24910); // 12345678 mod 65536
-    EXPECT_EQ(entry.Rank, 2);     // between 31 and 29
     EXPECT_EQ(Game.Seed(), 24910);
     // The finished game stays on the sheet: every category used, upper short of the bonus.
     EXPECT_EQ(Game.Totals(), (TSheetTotals{30, 0, 8, -46}));
     EXPECT_FALSE(Game.Dice().Visible);
     EXPECT_FALSE(Game.Throw());
     EXPECT_EQ(Game.Enter(Chance).Result, TGame::TEntryResult::Refused);
-}
-
-TEST_F(GameFlow, AGameOutsideTheTopTenHasNoRank) {
-    for (int p = 1; p <= TopTenCount; ++p) AddTopTen("Best", "q", 400, 1);
-    Game.Start();
-    TGame::TEntry entry;
-    for (int c = 1; c <= CategoryCount; ++c) {
-        Game.Throw();
-        entry = Game.Enter(c);
-    }
-    EXPECT_EQ(entry.Result, TGame::TEntryResult::GameOver);
-    EXPECT_EQ(entry.Rank, 0);
 }
 
 TEST_F(GameFlow, StartAbandonsTheGameInProgress) {

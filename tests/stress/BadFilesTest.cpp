@@ -118,35 +118,35 @@ TEST_P(BadFilesTest, LoadThenSave) {
     const fs::path path = dir / (row.path ? row.path : ListName.c_str());
 
     // A table that no file holds, so that a kept one shows.
-    TopTen = TTopTen{};
-    AddTopTen("Before", "the load", 250, 513);
-    AddTopTen("Second", "", 100, 2);
-    const TBytes before = TableBytes();
+    TTopTenList List(path.string());
+    List.Add("Before", "the load", 250, 513);
+    List.Add("Second", "", 100, 2);
+    const TBytes before = TableBytes(List);
 
     std::error_code error;
     const TBytes content = fs::is_regular_file(path, error) ? ReadFile(path) : TBytes();
     bool loaded = row.load == TRow::Loaded;
     if (row.load == TRow::LoadedIfOpenable) loaded = ::access(path.c_str(), R_OK | W_OK) == 0;
     ::alarm(10); // a hang ends the test
-    LoadTopTen(path.string());
+    List.Load();
     ::alarm(0);
     if (loaded) {
         ASSERT_GE(content.size(), 640u);
-        EXPECT_EQ(TableBytes(), TBytes(content.begin(), content.begin() + 640));
+        EXPECT_EQ(TableBytes(List), TBytes(content.begin(), content.begin() + 640));
     } else {
-        EXPECT_EQ(TableBytes(), before);
+        EXPECT_EQ(TableBytes(List), before);
     }
     // No text reaches past its field, whatever its length byte says.
     for (int i = 1; i <= TopTenCount; ++i) {
-        const std::string name = EntryName(TopTen[i]), quote = EntryQuote(TopTen[i]);
-        EXPECT_EQ(name, std::string(TopTen[i].Name.Chars,
-                                    std::min<std::size_t>(TopTen[i].Name.Length, NameCapacity)));
-        EXPECT_EQ(quote, std::string(TopTen[i].Quote.Chars,
-                                     std::min<std::size_t>(TopTen[i].Quote.Length, QuoteCapacity)));
+        const std::string name = EntryName(List[i]), quote = EntryQuote(List[i]);
+        EXPECT_EQ(name, std::string(List[i].Name.Chars,
+                                    std::min<std::size_t>(List[i].Name.Length, NameCapacity)));
+        EXPECT_EQ(quote, std::string(List[i].Quote.Chars,
+                                     std::min<std::size_t>(List[i].Quote.Length, QuoteCapacity)));
     }
 
     if (row.between) row.between(dir);
-    const TBytes table = TableBytes();
+    const TBytes table = TableBytes(List);
     TSnapshot expected = Snapshot(dir);
     if (row.written) {
         auto& entry = expected[row.written];
@@ -158,12 +158,12 @@ TEST_P(BadFilesTest, LoadThenSave) {
             "file " + std::to_string(mode & 07777) + " " + std::string(table.begin(), table.end());
     }
     ::alarm(10);
-    SaveTopTen(path.string());
+    List.Save();
     ::alarm(0);
     // Only the file written changed: no other file, no partial or temporary
     // one, and the table stays as it was.
     EXPECT_EQ(Snapshot(dir), expected);
-    EXPECT_EQ(TableBytes(), table);
+    EXPECT_EQ(TableBytes(List), table);
 }
 
 const TRow Rows[] = {

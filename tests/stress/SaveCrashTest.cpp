@@ -45,12 +45,6 @@ TBytes ListB() {
     return b;
 }
 
-void SetTable(const TBytes& b) {
-    uint8_t raw[TopTenFileSize];
-    std::copy(b.begin(), b.end(), raw);
-    TopTenFromBytes(raw, TopTen);
-}
-
 std::set<std::string> Names(const fs::path& dir) {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
@@ -86,23 +80,25 @@ void MakeOld(const fs::path& p) {
 class SaveCrashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TopTen = TTopTen{};
         char tmpl[] = "/tmp/pentolo-stress-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir = tmpl;
         file = dir / "pentT10";
+        List = TTopTenList(file.string());
     }
     void TearDown() override { fs::remove_all(dir); }
 
     fs::path dir, file;
+    TTopTenList List;
 };
 
 // The child: loads the old list, takes the new one and saves it; the seam
 // kills it after the new file is complete, before the rename.
 void SaveUntilTheSeam(const std::string& file, const TBytes&, const TBytes& newList) {
-    LoadTopTen(file);
-    SetTable(newList);
-    SaveTopTen(file, [] { ::raise(SIGKILL); });
+    TTopTenList list(file);
+    list.Load();
+    list.Assign(TableOf(newList));
+    list.Save([] { ::raise(SIGKILL); });
 }
 
 TEST_F(SaveCrashTest, KilledBeforeTheRenameKeepsTheOldList) {
@@ -114,8 +110,8 @@ TEST_F(SaveCrashTest, KilledBeforeTheRenameKeepsTheOldList) {
         const TBytes& newList = lists[1 - round % 2];
 
         // A whole save beside the leftovers of the killed ones before it.
-        SetTable(oldList);
-        SaveTopTen(file.string());
+        List.Assign(TableOf(oldList));
+        List.Save();
         ASSERT_EQ(ReadFile(file), oldList);
         const auto before = Names(dir);
 
@@ -129,24 +125,25 @@ TEST_F(SaveCrashTest, KilledBeforeTheRenameKeepsTheOldList) {
         ASSERT_EQ(after.size(), 1u);
         EXPECT_EQ(ReadFile(dir / *after.begin()), newList);
 
-        TopTen = TTopTen{};
-        LoadTopTen(file.string());
-        ASSERT_EQ(TableBytes(), oldList);
+        List.Assign(TTopTen{});
+        List.Load();
+        ASSERT_EQ(TableBytes(List), oldList);
     }
 }
 
 // The child: saves the two lists in turn until it is killed.
 void SaveForever(const std::string& file, const TBytes& one, const TBytes& other) {
+    TTopTenList list(file);
     for (int i = 0;; ++i) {
-        SetTable(i % 2 ? other : one);
-        SaveTopTen(file);
+        list.Assign(TableOf(i % 2 ? other : one));
+        list.Save();
     }
 }
 
 TEST_F(SaveCrashTest, KilledAtRandomPointsLeavesOneWholeList) {
     const TBytes a = ListA(), b = ListB();
-    SetTable(a);
-    SaveTopTen(file.string());
+    List.Assign(TableOf(a));
+    List.Save();
 
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> delayUs(0, 20000);
@@ -169,12 +166,12 @@ TEST_F(SaveCrashTest, KilledAtRandomPointsLeavesOneWholeList) {
     // How often a kill fell between creating the new file and renaming it.
     std::printf("%d of %d kills left a new file behind\n", leftovers, rounds);
 
-    TopTen = TTopTen{};
-    LoadTopTen(file.string());
-    const TBytes loaded = TableBytes();
+    List.Assign(TTopTen{});
+    List.Load();
+    const TBytes loaded = TableBytes(List);
     EXPECT_TRUE(loaded == a || loaded == b);
-    SetTable(b);
-    SaveTopTen(file.string());
+    List.Assign(TableOf(b));
+    List.Save();
     EXPECT_EQ(ReadFile(file), b);
 }
 
@@ -239,8 +236,8 @@ TEST_F(SaveCrashTest, LeftoversOfKilledSavesAreRemovedByALaterSave) {
     }
     MakeOld(keep);
 
-    SetTable(ListB());
-    SaveTopTen(file.string());
+    List.Assign(TableOf(ListB()));
+    List.Save();
     EXPECT_EQ(ReadFile(file), ListB());
     for (const auto& c : cases) {
         // Only root can give a file away; otherwise it is a file of ours.

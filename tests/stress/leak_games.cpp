@@ -57,7 +57,7 @@ void Fail(const char* what) {
 // The entries of the list that hold a game.
 int Registered() {
     int n = 0;
-    for (int i = 1; i <= TopTenCount; ++i) n += TopTen[i].Name.Length > 0;
+    for (int i = 1; i <= TopTenCount; ++i) n += (*Windows->TopTen)[i].Name.Length > 0;
     return n;
 }
 
@@ -102,7 +102,7 @@ void PlayGame(TfrmMain* M, int game) {
     if (!disguised || BossActive()) Fail("the boss key did not disguise and come back");
 
     // A full list is emptied, so that every game ranks.
-    if (Registered() == TopTenCount) ClearTopTen();
+    if (Registered() == TopTenCount) Windows->TopTen->Clear();
     M->btnNewGameClick();
     {
         TModalWatch refused([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
@@ -151,10 +151,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
     const TGameClock system;
-    TWindows windows(system);
+    TWindows windows(system, TWindows::TSideWindowsAt::Once, nullptr,
+                     std::make_unique<TTopTenList>(
+                         files.filePath(QStringLiteral("pentT10")).toStdString()));
     Windows = &windows;
     TfrmMain* main = windows.Main.get();
-    main->FTopTenFile = files.filePath(QStringLiteral("pentT10")).toStdString();
     main->show();
 
     qsizetype afterFirst = 0, afterLast = 0;

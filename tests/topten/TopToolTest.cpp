@@ -64,12 +64,6 @@ template <class Body> int RunChild(std::optional<TOtherUser> user, Body body) {
     return WEXITSTATUS(status);
 }
 
-void SetTable(const TBytes& bytes) {
-    uint8_t raw[TopTenFileSize];
-    std::copy(bytes.begin(), bytes.end(), raw);
-    TopTenFromBytes(raw, TopTen);
-}
-
 std::set<std::string> Names(const fs::path& dir) {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
@@ -79,10 +73,10 @@ std::set<std::string> Names(const fs::path& dir) {
 class TopToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TopTen = TTopTen{};
         char tmpl[] = "/tmp/pentolo-topten-XXXXXX";
         dir = mkdtemp(tmpl);
         file = dir / "pentT10";
+        List = TTopTenList(file.string());
     }
     void TearDown() override {
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
@@ -90,84 +84,87 @@ protected:
     }
     // A table of the given scores from rank 1 down, named "P<score>".
     void Fill(std::initializer_list<uint16_t> scores) {
+        TTopTen table = List.Table();
         int i = 1;
         for (uint16_t s : scores) {
             const std::string name = "P" + std::to_string(s);
-            TopTen[i].Name.Length = static_cast<uint8_t>(name.size());
-            std::memcpy(TopTen[i].Name.Chars, name.data(), name.size());
-            TopTen[i++].Score = s;
+            table[i].Name.Length = static_cast<uint8_t>(name.size());
+            std::memcpy(table[i].Name.Chars, name.data(), name.size());
+            table[i++].Score = s;
         }
+        List.Assign(table);
     }
     std::vector<uint16_t> Scores() {
         std::vector<uint16_t> r;
-        for (int i = 1; i <= 10; ++i) r.push_back(TopTen[i].Score);
+        for (int i = 1; i <= 10; ++i) r.push_back(List[i].Score);
         return r;
     }
     fs::path dir, file;
+    TTopTenList List;
 };
 
 TEST_F(TopToolTest, WorkedExampleByteForByte) {
-    AddTopTen("Ann", "Hi", 250, 513);
+    List.Add("Ann", "Hi", 250, 513);
     std::vector<uint8_t> expected(TopTenFileSize, 0);
     const uint8_t entry1[] = {3, 'A', 'n', 'n'};
     std::memcpy(expected.data(), entry1, sizeof entry1);
     expected[16] = 2, expected[17] = 'H', expected[18] = 'i';
     expected[60] = 0xFA, expected[61] = 0x00, expected[62] = 0x01, expected[63] = 0x02;
-    EXPECT_EQ(TableBytes(), expected);
+    EXPECT_EQ(TableBytes(List), expected);
 
-    SaveTopTen(file.string());
+    List.Save();
     EXPECT_EQ(ReadFile(file), expected);
 }
 
 TEST_F(TopToolTest, Rank) {
-    EXPECT_EQ(TopTenRank(0), 0);
-    EXPECT_EQ(TopTenRank(1), 1);
+    EXPECT_EQ(List.Rank(0), 0);
+    EXPECT_EQ(List.Rank(1), 1);
     Fill({200, 150});
-    EXPECT_EQ(TopTenRank(150), 3);
-    EXPECT_EQ(TopTenRank(151), 2);
-    EXPECT_EQ(TopTenRank(0), 0);
+    EXPECT_EQ(List.Rank(150), 3);
+    EXPECT_EQ(List.Rank(151), 2);
+    EXPECT_EQ(List.Rank(0), 0);
     Fill({300, 290, 280, 270, 260, 250, 240, 230, 130, 120});
-    EXPECT_EQ(TopTenRank(120), 0);
-    EXPECT_EQ(TopTenRank(121), 10);
-    EXPECT_EQ(TopTenRank(65535), 1);
+    EXPECT_EQ(List.Rank(120), 0);
+    EXPECT_EQ(List.Rank(121), 10);
+    EXPECT_EQ(List.Rank(65535), 1);
 }
 
 TEST_F(TopToolTest, AddInsertsBehindEqualScoresAndDropsTheTenth) {
     Fill({200, 150});
-    AddTopTen("new", "", 150, 7);
-    EXPECT_EQ(EntryName(TopTen[2]), "P150");
-    EXPECT_EQ(EntryName(TopTen[3]), "new");
-    AddTopTen("better", "", 151, 8);
-    EXPECT_EQ(EntryName(TopTen[2]), "better");
-    EXPECT_EQ(EntryName(TopTen[3]), "P150");
+    List.Add("new", "", 150, 7);
+    EXPECT_EQ(EntryName(List[2]), "P150");
+    EXPECT_EQ(EntryName(List[3]), "new");
+    List.Add("better", "", 151, 8);
+    EXPECT_EQ(EntryName(List[2]), "better");
+    EXPECT_EQ(EntryName(List[3]), "P150");
 
     Fill({300, 290, 280, 270, 260, 250, 240, 230, 130, 120});
-    AddTopTen("low", "", 120, 0);
+    List.Add("low", "", 120, 0);
     EXPECT_EQ(Scores(), (std::vector<uint16_t>{300, 290, 280, 270, 260, 250, 240, 230, 130, 120}));
-    AddTopTen("tenth", "", 121, 0);
-    EXPECT_EQ(EntryName(TopTen[10]), "tenth");
-    AddTopTen("top", "", 999, 0);
+    List.Add("tenth", "", 121, 0);
+    EXPECT_EQ(EntryName(List[10]), "tenth");
+    List.Add("top", "", 999, 0);
     EXPECT_EQ(Scores(), (std::vector<uint16_t>{999, 300, 290, 280, 270, 260, 250, 240, 230, 130}));
-    EXPECT_EQ(EntryName(TopTen[10]), "P130");
+    EXPECT_EQ(EntryName(List[10]), "P130");
 
-    const auto before = TableBytes();
-    AddTopTen("zero", "", 0, 0);
-    EXPECT_EQ(TableBytes(), before);
+    const auto before = TableBytes(List);
+    List.Add("zero", "", 0, 0);
+    EXPECT_EQ(TableBytes(List), before);
 }
 
 TEST_F(TopToolTest, TextsAreCutAndSlackBytesKept) {
-    AddTopTen("ABCDEFGHIJKLMNOPQRST", std::string(50, 'q'), 100, 1);
-    EXPECT_EQ(EntryName(TopTen[1]), "ABCDEFGHIJKLMNO");
-    EXPECT_EQ(EntryQuote(TopTen[1]), std::string(43, 'q'));
+    List.Add("ABCDEFGHIJKLMNOPQRST", std::string(50, 'q'), 100, 1);
+    EXPECT_EQ(EntryName(List[1]), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(EntryQuote(List[1]), std::string(43, 'q'));
 
     // A shorter name at the same rank leaves the pushed-down name's tail as slack.
-    AddTopTen("Bo", "", 200, 2);
-    EXPECT_EQ(EntryName(TopTen[1]), "Bo");
-    EXPECT_EQ(std::string(TopTen[1].Name.Chars, 15), "BoCDEFGHIJKLMNO");
+    List.Add("Bo", "", 200, 2);
+    EXPECT_EQ(EntryName(List[1]), "Bo");
+    EXPECT_EQ(std::string(List[1].Name.Chars, 15), "BoCDEFGHIJKLMNO");
 
     // Clear keeps the slack bytes; a save writes them.
-    ClearTopTen();
-    SaveTopTen(file.string());
+    List.Clear();
+    List.Save();
     const auto bytes = ReadFile(file);
     ASSERT_EQ(bytes.size(), 640u);
     for (int i = 0; i < 10; ++i) {
@@ -185,11 +182,11 @@ TEST_F(TopToolTest, OversizedLengthBytesAreReadAsTheCapacity) {
     data[0] = 255;  // name length
     data[16] = 200; // quote length
     WriteFile(file, data);
-    LoadTopTen(file.string());
-    EXPECT_EQ(EntryName(TopTen[1]), std::string(15, 'x'));
-    EXPECT_EQ(EntryQuote(TopTen[1]), std::string(43, 'x'));
+    List.Load();
+    EXPECT_EQ(EntryName(List[1]), std::string(15, 'x'));
+    EXPECT_EQ(EntryQuote(List[1]), std::string(43, 'x'));
     // The bytes stay as loaded, so a save gives the same file back.
-    SaveTopTen(file.string());
+    List.Save();
     EXPECT_EQ(ReadFile(file), data);
 }
 
@@ -204,54 +201,54 @@ TEST_F(TopToolTest, LoadAcceptsOnlyFilesOf640BytesOrMore) {
         bool loaded;
     } cases[] = {{0, false}, {639, false}, {640, true}, {641, true}, {5000, true}};
     for (const auto& c : cases) {
-        TopTen = TTopTen{};
+        List.Assign(TTopTen{});
         const auto data = pattern(c.size);
         WriteFile(file, data);
-        LoadTopTen(file.string());
-        const auto table = TableBytes();
+        List.Load();
+        const auto table = TableBytes(List);
         if (c.loaded)
             EXPECT_EQ(table, std::vector<uint8_t>(data.begin(), data.begin() + 640)) << c.size;
         else
             EXPECT_EQ(table, std::vector<uint8_t>(640, 0)) << c.size;
     }
     // The next save leaves exactly 640 bytes.
-    SaveTopTen(file.string());
+    List.Save();
     EXPECT_EQ(fs::file_size(file), 640u);
 }
 
 TEST_F(TopToolTest, MissingFileThenSave) {
-    AddTopTen("Ann", "", 10, 0);
-    LoadTopTen(file.string()); // missing: the table stays
-    EXPECT_EQ(EntryName(TopTen[1]), "Ann");
-    SaveTopTen(file.string());
+    List.Add("Ann", "", 10, 0);
+    List.Load(); // missing: the table stays
+    EXPECT_EQ(EntryName(List[1]), "Ann");
+    List.Save();
     EXPECT_EQ(fs::file_size(file), 640u);
 
-    TopTen = TTopTen{};
-    LoadTopTen(file.string());
-    EXPECT_EQ(EntryName(TopTen[1]), "Ann");
-    EXPECT_EQ(TopTen[1].Score, 10);
+    List.Assign(TTopTen{});
+    List.Load();
+    EXPECT_EQ(EntryName(List[1]), "Ann");
+    EXPECT_EQ(List[1].Score, 10);
 }
 
 TEST_F(TopToolTest, ReadOnlyFileIsNeitherLoadedNorOverwritten) {
     std::vector<uint8_t> data(640, 1);
     WriteFile(file, data);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
-    LoadTopTen(file.string());
-    EXPECT_EQ(TableBytes(), std::vector<uint8_t>(640, 0));
-    AddTopTen("Ann", "", 10, 0);
-    SaveTopTen(file.string());
+    List.Load();
+    EXPECT_EQ(TableBytes(List), std::vector<uint8_t>(640, 0));
+    List.Add("Ann", "", 10, 0);
+    List.Save();
     EXPECT_EQ(ReadFile(file), data);
 }
 
 TEST_F(TopToolTest, DirectoryInThePlaceOfTheFile) {
     fs::create_directory(file);
-    AddTopTen("Ann", "", 10, 0);
-    const auto before = TableBytes();
-    LoadTopTen(file.string());
-    EXPECT_EQ(TableBytes(), before);
-    SaveTopTen(file.string());
+    List.Add("Ann", "", 10, 0);
+    const auto before = TableBytes(List);
+    List.Load();
+    EXPECT_EQ(TableBytes(List), before);
+    List.Save();
     EXPECT_TRUE(fs::is_directory(file));
-    EXPECT_EQ(TableBytes(), before);
+    EXPECT_EQ(TableBytes(List), before);
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
@@ -259,8 +256,8 @@ TEST_F(TopToolTest, DirectoryInThePlaceOfTheFile) {
 TEST_F(TopToolTest, SaveFollowsASymbolicLink) {
     const auto real = dir / "real.T10";
     fs::create_symlink("real.T10", file);
-    AddTopTen("Ann", "", 10, 0);
-    SaveTopTen(file.string());
+    List.Add("Ann", "", 10, 0);
+    List.Save();
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(fs::file_size(real), 640u);
 }
@@ -283,9 +280,9 @@ TEST_F(TopToolTest, SaveKeepsTheGroupAndModeOfASharedList) {
     ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), group), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
 
-    AddTopTen("Ann", "", 10, 0);
-    SaveTopTen(file.string());
-    EXPECT_EQ(ReadFile(file), TableBytes());
+    List.Add("Ann", "", 10, 0);
+    List.Save();
+    EXPECT_EQ(ReadFile(file), TableBytes(List));
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_gid, group);
@@ -321,9 +318,9 @@ TEST_F(TopToolTest, WritableListThatCannotBeReplacedIsWrittenInPlace) {
         struct stat before {};
         ASSERT_EQ(::stat(list.c_str(), &before), 0);
 
-        SetTable(old);
-        AddTopTen("Ann", "shared", 300, 7);
-        const TBytes expected = TableBytes();
+        List.Assign(TableOf(old));
+        List.Add("Ann", "shared", 300, 7);
+        const TBytes expected = TableBytes(List);
 
         const int status = RunChild(other, [&] {
             // The system folder must refuse a new file, or the save would not come this way.
@@ -333,11 +330,11 @@ TEST_F(TopToolTest, WritableListThatCannotBeReplacedIsWrittenInPlace) {
                 ::close(probe);
                 ::unlink((shared / "probe").c_str());
             }
-            TopTen = TTopTen{};
-            LoadTopTen(list.string());
-            if (TableBytes() != old) return 1;
-            AddTopTen("Ann", "shared", 300, 7);
-            SaveTopTen(list.string());
+            List.Assign(TTopTen{});
+            KeptAt(List, list).Load();
+            if (TableBytes(List) != old) return 1;
+            List.Add("Ann", "shared", 300, 7);
+            KeptAt(List, list).Save();
             return 0;
         });
         ::chmod(shared.c_str(), 0755); // so that the folder can be removed
@@ -383,15 +380,15 @@ TEST_F(TopToolTest, SaveKeepsTheOwnerOfAnotherUsersList) {
         ASSERT_EQ(::chown(list.c_str(), owner, other->gid), 0);
         ASSERT_EQ(::chmod(list.c_str(), c.rootSaves ? 0644 : 0664), 0);
 
-        SetTable(TBytes(640, 1));
-        AddTopTen("Ann", "saved", 300, 7);
-        const TBytes expected = TableBytes();
+        List.Assign(TableOf(TBytes(640, 1)));
+        List.Add("Ann", "saved", 300, 7);
+        const TBytes expected = TableBytes(List);
         const auto save = [&] {
-            TopTen = TTopTen{};
-            LoadTopTen(list.string());
-            if (TableBytes() != TBytes(640, 1)) return 1;
-            AddTopTen("Ann", "saved", 300, 7);
-            SaveTopTen(list.string());
+            List.Assign(TTopTen{});
+            KeptAt(List, list).Load();
+            if (TableBytes(List) != TBytes(640, 1)) return 1;
+            List.Add("Ann", "saved", 300, 7);
+            KeptAt(List, list).Save();
             return 0;
         };
         const int saved = RunChild(c.rootSaves ? std::nullopt : other, save);
@@ -405,12 +402,12 @@ TEST_F(TopToolTest, SaveKeepsTheOwnerOfAnotherUsersList) {
 
         // The owner still loads it and saves over it.
         const int again = RunChild(c.rootSaves ? other : std::nullopt, [&] {
-            TopTen = TTopTen{};
-            LoadTopTen(list.string());
-            if (TableBytes() != expected) return 1;
-            AddTopTen("Bob", "", 400, 8);
-            const TBytes next = TableBytes();
-            SaveTopTen(list.string());
+            List.Assign(TTopTen{});
+            KeptAt(List, list).Load();
+            if (TableBytes(List) != expected) return 1;
+            List.Add("Bob", "", 400, 8);
+            const TBytes next = TableBytes(List);
+            KeptAt(List, list).Save();
             return ReadFile(list) == next ? 0 : 2;
         });
         EXPECT_EQ(again, 0) << "1: the owner's load found no list; 2: the owner's save failed";
@@ -427,10 +424,10 @@ TEST_F(TopToolTest, SaveKeepsAListsOtherNames) {
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
-    AddTopTen("Ann", "", 10, 0);
-    SaveTopTen(file.string());
-    EXPECT_EQ(ReadFile(file), TableBytes());
-    EXPECT_EQ(ReadFile(other), TableBytes());
+    List.Add("Ann", "", 10, 0);
+    List.Save();
+    EXPECT_EQ(ReadFile(file), TableBytes(List));
+    EXPECT_EQ(ReadFile(other), TableBytes(List));
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -445,20 +442,20 @@ TEST_F(TopToolTest, ListThatIsABindMountIsWrittenInPlace) {
     const fs::path source = dir / "outside.T10";
     WriteFile(source, TBytes(640, 1));
     WriteFile(file, TBytes(640, 2));
-    SetTable(TBytes(640, 1));
-    AddTopTen("Ann", "mounted", 300, 7);
-    const TBytes expected = TableBytes();
+    List.Assign(TableOf(TBytes(640, 1)));
+    List.Add("Ann", "mounted", 300, 7);
+    const TBytes expected = TableBytes(List);
 
     const int status = RunChild(std::nullopt, [&] {
         // A mount namespace of its own, so that the mount goes with the child.
         if (::unshare(CLONE_NEWNS) != 0) return 10;
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 11;
         if (::mount(source.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0) return 12;
-        TopTen = TTopTen{};
-        LoadTopTen(file.string());
-        if (TableBytes() != TBytes(640, 1)) return 1;
-        AddTopTen("Ann", "mounted", 300, 7);
-        SaveTopTen(file.string());
+        List.Assign(TTopTen{});
+        List.Load();
+        if (TableBytes(List) != TBytes(640, 1)) return 1;
+        List.Add("Ann", "mounted", 300, 7);
+        List.Save();
         if (ReadFile(file) != expected) return 2;
         return 0;
     });
@@ -481,12 +478,12 @@ TEST_F(TopToolTest, ListWithALongNameIsSaved) {
         fs::remove_all(dir);
         fs::create_directory(dir);
         const fs::path list = dir / (std::string(length - 3, 'p') + "T10");
-        TopTen = TTopTen{};
-        AddTopTen("Ann", "", 10, static_cast<uint16_t>(length));
+        List.Assign(TTopTen{});
+        List.Add("Ann", "", 10, static_cast<uint16_t>(length));
 
         std::set<std::string> atTheSeam;
-        SaveTopTen(list.string(), [&] { atTheSeam = Names(dir); });
-        EXPECT_EQ(ReadFile(list), TableBytes());
+        KeptAt(List, list).Save([&] { atTheSeam = Names(dir); });
+        EXPECT_EQ(ReadFile(list), TableBytes(List));
         EXPECT_EQ(Names(dir), std::set<std::string>{list.filename().string()});
         ASSERT_EQ(atTheSeam.size(), 1u) << "the save never came to replace the list";
         const std::string temp = *atTheSeam.begin();
@@ -499,7 +496,7 @@ TEST_F(TopToolTest, ListWithALongNameIsSaved) {
         const timespec hourAgo{::time(nullptr) - 3600, 0};
         const timespec times[2] = {hourAgo, hourAgo};
         ASSERT_EQ(::utimensat(AT_FDCWD, (dir / leftover).c_str(), times, 0), 0);
-        SaveTopTen(list.string());
+        KeptAt(List, list).Save();
         EXPECT_EQ(Names(dir), std::set<std::string>{list.filename().string()});
     }
 }
@@ -507,13 +504,13 @@ TEST_F(TopToolTest, ListWithALongNameIsSaved) {
 TEST_F(TopToolTest, EmptyPathUsesTheDefaultNameInTheCurrentDirectory) {
     const auto cwd = fs::current_path();
     fs::current_path(dir);
-    AddTopTen("Ann", "", 10, 0);
-    SaveTopTen("");
-    TopTen = TTopTen{};
-    LoadTopTen("");
+    List.Add("Ann", "", 10, 0);
+    KeptAt(List, "").Save();
+    List.Assign(TTopTen{});
+    List.Load();
     fs::current_path(cwd);
     EXPECT_EQ(fs::file_size(dir / "DORP.T10"), 640u);
-    EXPECT_EQ(EntryName(TopTen[1]), "Ann");
+    EXPECT_EQ(EntryName(List[1]), "Ann");
 }
 
 TEST(TopTenPath, ReplacesTheLastThreeCharacters) {

@@ -42,9 +42,9 @@ void Type(QWidget* w, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-void Seed(std::initializer_list<std::pair<const char*, uint16_t>> entries) {
-    ClearTopTen();
-    for (auto [name, score] : entries) AddTopTen(name, "q", score, 1);
+void Seed(TTopTenList& List, std::initializer_list<std::pair<const char*, uint16_t>> entries) {
+    List.Clear();
+    for (auto [name, score] : entries) List.Add(name, "q", score, 1);
 }
 
 // The columns of a widget's rendering that hold any dark pixel.
@@ -62,7 +62,8 @@ class TestTopTenDialogs : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InstallFontSubstitutes(); }
-    void init() { ClearTopTen(); }
+    // Each test starts from a list of its own, never loaded or saved.
+    void init() { List = TTopTenList(); }
 
     void registrationsOfARun();
     void fieldsAreNamedByTheirLabels();
@@ -75,10 +76,13 @@ private slots:
     void listLabelsCutAtRightEdge();
     void clear_data();
     void clear();
+
+private:
+    TTopTenList List;
 };
 
 void TestTopTenDialogs::registrationsOfARun() {
-    TfrmEnterTop d;
+    TfrmEnterTop d(List);
     GameScore = 200;
     GameSeed = 1234;
 
@@ -97,10 +101,10 @@ void TestTopTenDialogs::registrationsOfARun() {
         QTest::keyClick(d.edtQuote, Qt::Key_Return);
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(EntryName(TopTen[1]), std::string(" Al & <i>Co ")); // as typed, not trimmed
-    QCOMPARE(EntryQuote(TopTen[1]), std::string("Hi there"));
-    QCOMPARE(TopTen[1].Score, uint16_t(200));
-    QCOMPARE(TopTen[1].Seed, uint16_t(1234));
+    QCOMPARE(EntryName(List[1]), std::string(" Al & <i>Co ")); // as typed, not trimmed
+    QCOMPARE(EntryQuote(List[1]), std::string("Hi there"));
+    QCOMPARE(List[1].Score, uint16_t(200));
+    QCOMPARE(List[1].Seed, uint16_t(1234));
     QCOMPARE(d.FLastName, QString(" Al & <i>Co "));
 
     // Second registration: the last name offered, the quote empty, focus in
@@ -128,7 +132,7 @@ void TestTopTenDialogs::registrationsOfARun() {
             cancel(d);
         });
         QCOMPARE(result, int(QDialog::Rejected));
-        QCOMPARE(TopTen[2].Score, uint16_t(0));
+        QCOMPARE(List[2].Score, uint16_t(0));
         QCOMPARE(d.FLastName, QString(" Al & <i>Co "));
     }
 
@@ -140,10 +144,10 @@ void TestTopTenDialogs::registrationsOfARun() {
         d.BitBtn1->click();
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(EntryName(TopTen[2]), std::string());
-    QCOMPARE(EntryQuote(TopTen[2]), std::string());
-    QCOMPARE(TopTen[2].Score, uint16_t(150));
-    QCOMPARE(TopTen[2].Seed, uint16_t(77));
+    QCOMPARE(EntryName(List[2]), std::string());
+    QCOMPARE(EntryQuote(List[2]), std::string());
+    QCOMPARE(List[2].Score, uint16_t(150));
+    QCOMPARE(List[2].Seed, uint16_t(77));
     RunModal(d, [](QDialog& dlg) {
         auto& d = static_cast<TfrmEnterTop&>(dlg);
         QCOMPARE(d.edtName->text(), QString());
@@ -186,7 +190,7 @@ void TestTopTenDialogs::fieldLimits() {
     QFETCH(QString, input);
     QFETCH(QString, shown);
     QFETCH(QByteArray, stored);
-    TfrmEnterTop d;
+    TfrmEnterTop d(List);
     GameScore = 100;
     const int result = RunModal(d, [&](QDialog&) {
         QLineEdit* edit = quote ? d.edtQuote : d.edtName;
@@ -198,14 +202,14 @@ void TestTopTenDialogs::fieldLimits() {
         d.BitBtn1->click();
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    const std::string bytes = quote ? EntryQuote(TopTen[1]) : EntryName(TopTen[1]);
+    const std::string bytes = quote ? EntryQuote(List[1]) : EntryName(List[1]);
     QCOMPARE(QByteArray::fromStdString(bytes), stored);
     QCOMPARE(FromAnsi(bytes), shown);
 }
 
 // A screen reader names each field by the label before it; nothing visible changes.
 void TestTopTenDialogs::fieldsAreNamedByTheirLabels() {
-    TfrmEnterTop d;
+    TfrmEnterTop d(List);
     const std::pair<QLabel*, QLineEdit*> pairs[] = {{d.Label1, d.edtName}, {d.Label2, d.edtQuote}};
     for (auto [label, edit] : pairs) {
         QCOMPARE(label->buddy(), static_cast<QWidget*>(edit));
@@ -231,8 +235,8 @@ void TestTopTenDialogs::rankShownIsRankInserted_data() {
 void TestTopTenDialogs::rankShownIsRankInserted() {
     QFETCH(int, score);
     QFETCH(int, rank);
-    Seed({{"A", 300}, {"B", 250}, {"C", 200}, {"D", 150}});
-    TfrmEnterTop d;
+    Seed(List, {{"A", 300}, {"B", 250}, {"C", 200}, {"D", 150}});
+    TfrmEnterTop d(List);
     GameScore = static_cast<uint16_t>(score);
     QString shown;
     RunModal(d, [&](QDialog&) {
@@ -241,14 +245,14 @@ void TestTopTenDialogs::rankShownIsRankInserted() {
         d.BitBtn1->click();
     });
     QCOMPARE(shown, QString::number(rank));
-    QCOMPARE(EntryName(TopTen[rank]), std::string("New"));
-    QCOMPARE(int(TopTen[rank].Score), score);
+    QCOMPARE(EntryName(List[rank]), std::string("New"));
+    QCOMPARE(int(List[rank].Score), score);
 }
 
 void TestTopTenDialogs::listShowsTable() {
-    AddTopTen("<b>x</b> & co", "A & B <i>C</i>", 300, 1);
-    AddTopTen("\xC9milie", "caf\xE9", 65535, 2);
-    TfrmTop10 d;
+    List.Add("<b>x</b> & co", "A & B <i>C</i>", 300, 1);
+    List.Add("\xC9milie", "caf\xE9", 65535, 2);
+    TfrmTop10 d(List);
     d.show();
     QCOMPARE(d.lblName[1]->text(), QString::fromUtf8("Émilie"));
     QCOMPARE(d.lblQuote[1]->text(), QString::fromUtf8("café"));
@@ -265,7 +269,7 @@ void TestTopTenDialogs::listShowsTable() {
 
     // Every showing reads the table again.
     d.hide();
-    AddTopTen("Third", "", 100, 3);
+    List.Add("Third", "", 100, 3);
     d.show();
     QCOMPARE(d.lblName[3]->text(), QString("Third"));
     QCOMPARE(d.lblScore[3]->text(), QString("100"));
@@ -292,7 +296,7 @@ void TestTopTenDialogs::listLabelsCutAtRightEdge_data() {
 void TestTopTenDialogs::listLabelsCutAtRightEdge() {
     QFETCH(QString, label);
     QFETCH(QString, text);
-    TfrmTop10 d;
+    TfrmTop10 d(List);
     d.show(); // the rows take their height as the list first shows
     auto* l = d.findChild<QLabel*>(label);
     QVERIFY(l);
@@ -332,8 +336,8 @@ void TestTopTenDialogs::clear_data() {
 void TestTopTenDialogs::clear() {
     QFETCH(bool, yes);
     QFETCH(QString, how);
-    Seed({{"Ann", 300}, {"Bob", 200}});
-    TfrmTop10 d;
+    Seed(List, {{"Ann", 300}, {"Bob", 200}});
+    TfrmTop10 d(List);
     d.show();
     TModalWatch watch(
         [&](QWidget* modal) {
@@ -362,7 +366,7 @@ void TestTopTenDialogs::clear() {
     QCOMPARE(d.lblScore[1]->text(), yes ? QString("0") : QString("300"));
     QCOMPARE(d.lblName[2]->text(), yes ? QString() : QString("Bob"));
     QCOMPARE(d.lblQuote[2]->text(), yes ? QString() : QString("q"));
-    QCOMPARE(int(TopTen[1].Score), yes ? 0 : 300);
+    QCOMPARE(int(List[1].Score), yes ? 0 : 300);
 }
 
 QTEST_MAIN(TestTopTenDialogs)

@@ -8,6 +8,7 @@
 #include "platform/Pictures.h"
 #include "support/FixedSystem.h"
 #include "support/RuntimeDir.h"
+#include "topten/TopTool.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
 
@@ -52,7 +53,8 @@ private slots:
     void screenIsTwiceAsDense() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
 
     void sheetLinesAreOneWindowPixelOfDevicePixels() {
-        TfrmMain M(System);
+        TTopTenList list;
+        TfrmMain M(System, list);
         M.show();
         QVERIFY(QTest::qWaitForWindowExposed(&M));
         M.PaintBox1Paint();
@@ -79,7 +81,8 @@ private slots:
     }
 
     void sheetTextIsDrawnAtDevicePixels() {
-        TfrmMain M(System);
+        TTopTenList list;
+        TfrmMain M(System, list);
         M.show();
         QVERIFY(QTest::qWaitForWindowExposed(&M));
         M.PaintBox1Paint();
@@ -132,7 +135,8 @@ private slots:
     }
 
     void systemFontScales() {
-        TfrmMain M(System);
+        TTopTenList list;
+        TfrmMain M(System, list);
         const QFontInfo caption(M.btnNewGame->font());
         QCOMPARE(caption.family(), QString("Tahoma"));
         QVERIFY(caption.bold());

@@ -91,7 +91,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     TfrmMain* M = nullptr;
-    QTemporaryDir Dir;
 
     // Everything a state row of the game flow shows.
     void CheckIdle() {
@@ -147,9 +146,7 @@ class MainWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(Dir.isValid());
         M = Windows->Main.get();
-        M->FTopTenFile = Dir.filePath("pentT10").toStdString();
         M->show();
         QVERIFY(QTest::qWaitForWindowExposed(M));
     }
@@ -480,7 +477,7 @@ private slots:
     // out by hand from the generator; the last throw of each turn, then what
     // it scores in the category entered).
     void wholeGameThenRegistration() {
-        TopTen = TTopTen{};
+        Windows->TopTen->Assign(TTopTen{});
         M->btnNewGameClick();
         const struct {
             int Category, Throws, Score;
@@ -533,16 +530,16 @@ private slots:
         QCOMPARE(M->lblRating->text(), QString("7%"));
         QCOMPARE(score, QString("28"));
         QCOMPARE(rank, QString("1"));
-        QCOMPARE(EntryName(TopTen[1]), std::string("Ann"));
-        QCOMPARE(TopTen[1].Score, uint16_t(28));
-        QCOMPARE(TopTen[1].Seed, M->Game().Seed());
+        QCOMPARE(EntryName((*Windows->TopTen)[1]), std::string("Ann"));
+        QCOMPARE((*Windows->TopTen)[1].Score, uint16_t(28));
+        QCOMPARE((*Windows->TopTen)[1].Seed, M->Game().Seed());
         // The finished game stays on show until the next Start.
         QCOMPARE(M->Game().Seed(), uint16_t(24910));
         QVERIFY(M->Game().Used(1) && M->Game().Used(13));
     }
 
     void cancelledRegistrationShowsNoList() {
-        TopTen = TTopTen{};
+        Windows->TopTen->Assign(TTopTen{});
         M->btnNewGameClick();
         for (int c = 1; c <= 12; ++c) PlayTurn(c, 1);
         bool listShown = false;
@@ -555,12 +552,14 @@ private slots:
         QVERIFY(registration.Acted());
         QTest::qWait(100);
         QVERIFY(!listShown);
-        QCOMPARE(EntryName(TopTen[1]), std::string());
+        QCOMPARE(EntryName((*Windows->TopTen)[1]), std::string());
     }
 
     void gameThatDoesNotRankOpensNothing() {
-        TopTen = TTopTen{};
-        for (int p = 1; p <= 10; ++p) TopTen[p].Score = 1000;
+        Windows->TopTen->Assign(TTopTen{});
+        TTopTen full{};
+        for (int p = 1; p <= 10; ++p) full[p].Score = 1000;
+        Windows->TopTen->Assign(full);
         M->btnNewGameClick();
         for (int c = 1; c <= 12; ++c) PlayTurn(c, 1);
         TModalWatch none([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
@@ -674,7 +673,7 @@ private slots:
     // Last: the end of the program it asks for leaves every later event loop,
     // and so every later modal window, returning at once.
     void quitAsksOnlyDuringAGame() {
-        const QString file = Dir.filePath("pentT10");
+        const QString file = QString::fromStdString(Windows->TopTen->Path());
         QFile::remove(file);
         M->btnNewGameClick();
         QString text, caption;
@@ -708,7 +707,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
     System.FTimesOfDay = {12345678};
-    TWindows windows(System);
+    // The list goes to a folder of its own, never beside the test.
+    QTemporaryDir files;
+    if (!files.isValid()) return 1;
+    TWindows windows(System, TWindows::TSideWindowsAt::Once, nullptr,
+                     std::make_unique<TTopTenList>(files.filePath("pentT10").toStdString()));
     Windows = &windows;
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -11,6 +11,7 @@
 #include "platform/Panel.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
+#include "topten/TopTool.h"
 #include "ui/About.h"
 #include "ui/Score.h"
 #include "ui/Unit1.h"
@@ -107,13 +108,14 @@ void TestSideWindows::windows() {
     QFETCH(QSize, size);
     QFETCH(bool, frameless);
     QFETCH(int, divY);
+    TTopTenList list;
     std::unique_ptr<QWidget> w;
     switch (which) {
     case 0:
-        w = std::make_unique<TfrmEnterTop>();
+        w = std::make_unique<TfrmEnterTop>(list);
         break;
     case 1:
-        w = std::make_unique<TfrmTop10>();
+        w = std::make_unique<TfrmTop10>(list);
         break;
     case 2:
         w = std::make_unique<TfrmAbout>();
@@ -144,7 +146,8 @@ void TestSideWindows::windows() {
 }
 
 void TestSideWindows::registrationControls() {
-    TfrmEnterTop d;
+    TTopTenList list;
+    TfrmEnterTop d(list);
     d.show();
     CheckControls(
         &d, {
@@ -176,7 +179,8 @@ void TestSideWindows::registrationControls() {
 }
 
 void TestSideWindows::listControls() {
-    TfrmTop10 d;
+    TTopTenList list;
+    TfrmTop10 d(list);
     d.show();
     CheckControls(&d, {
                           {"GroupBox1", {8, 0, 673, 265}, "", nullptr, 0, false},
