@@ -28,6 +28,7 @@
 #include "ui/BossTool.h"
 #include "ui/Dice.h"
 #include "ui/Score.h"
+#include "ui/SideWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,10 +59,12 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& ca
 
 } // namespace
 
-TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TPBJustOne* Guard)
+TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Side,
+                   TPBJustOne* Guard)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), PBJustOne1(Guard), FSystem(System),
-      FTopTen(TopTen),
+      FTopTen(TopTen), FSide(Side),
       FGame([&System] { return System.MillisecondsOfDayUtc(); }) {
+    FSide.SetOwner(this);
     setWindowTitle(QString());
     // The task bar names the program by its title, whatever the caption says
     // (Boss changes the caption): on X that is the name of the iconified window.
@@ -350,8 +353,8 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
         btnNewGame->setFocus();
         ShowIdle();
         if (FTopTen.Rank(entry.Total) != 0 &&
-            FSide.EnterTop->Execute(entry.Total, entry.Seed) == QDialog::Accepted)
-            FSide.Top10->exec();
+            FSide.EnterTop().Execute(entry.Total, entry.Seed) == QDialog::Accepted)
+            FSide.Top10().exec();
         return;
     }
 }
@@ -375,17 +378,18 @@ void TfrmMain::FormActivate() {
 // --- Side windows ------------------------------------------------------------
 
 void TfrmMain::btnAboutClick() {
-    FSide.About->exec();
+    FSide.About().exec();
 }
 
 void TfrmMain::btnTop10Click() {
-    FSide.Top10->exec();
+    FSide.Top10().exec();
 }
 
 void TfrmMain::HowPlayBtnClick() {
-    FSide.Score->show();
-    FSide.Score->raise();
-    FSide.Score->activateWindow();
+    TScoreFrm& help = FSide.Score();
+    help.show();
+    help.raise();
+    help.activateWindow();
 }
 
 // --- Stealth mode ------------------------------------------------------------

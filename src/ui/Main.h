@@ -25,37 +25,27 @@ class TMSOfficeCaption;
 class TPBJustOne;
 class TPaintBox;
 class TPanel;
-class TScoreFrm;
+class TSideWindows;
 class TSystem;
 class TTopTenList;
-class TfrmAbout;
-class TfrmEnterTop;
-class TfrmTop10;
-
-// The windows the main window opens; made after it, handed to it by start-up.
-struct TSideWindows {
-    TfrmAbout* About = nullptr;
-    TfrmEnterTop* EnterTop = nullptr;
-    TfrmTop10* Top10 = nullptr;
-    TScoreFrm* Score = nullptr;
-};
 
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     // The system gives the clock that seeds the dice and the date label's time.
     // TopTen is the top-ten list: loaded as the window is made, asked for the
-    // rank of each finished game and saved by Quit.
+    // rank of each finished game and saved by Quit. Side gives the windows
+    // that the window opens, which then belong to it.
     // Guard: the single-instance guard start-up made before the window, which
     // the window then owns as PBJustOne1; without one the window makes its own.
-    TfrmMain(const TSystem& System, TTopTenList& TopTen, TPBJustOne* Guard = nullptr);
+    TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Side,
+             TPBJustOne* Guard = nullptr);
     ~TfrmMain() override;
 
     // Starts decoding the background picture ahead of the window, on a thread
     // of its own, so that it overlaps the start-up's other work.
     static void PrefetchBackground();
 
-    void SetSideWindows(const TSideWindows& Side) { FSide = Side; }
     const TGame& Game() const { return FGame; }
 
     // Controls, in the order of the window's design.
@@ -119,8 +109,8 @@ private:
 
     const TSystem& FSystem;
     TTopTenList& FTopTen;
+    TSideWindows& FSide;
     TGame FGame;
-    TSideWindows FSide;
     std::unique_ptr<TSheet> FSheet; // draws on PaintBox1
     bool FShownOnce = false;
     QIcon FBossIcon;

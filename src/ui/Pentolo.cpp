@@ -1,7 +1,7 @@
-// Start-up: the application's title, the six windows in their order (the
-// five side windows after the main window's first paint), then the message
-// loop. The program reads no command line: Qt is handed only the platform the
-// program chose.
+// Start-up: the application's title, the top-ten list and the main window
+// (the side windows are made when first opened), then the message loop. The
+// program reads no command line: Qt is handed only the platform the program
+// chose.
 #include "components/PBJustOne.h"
 #include "platform/Fonts.h"
 #include "platform/System.h"
@@ -58,7 +58,7 @@ int main() {
     QApplication app(count, args);
 
     KeepOldWindowNames();
-    TWindows windows(TSystem::Real(), TWindows::TSideWindowsAt::AfterFirstPaint, guard.release());
+    TWindows windows(TSystem::Real(), guard.release());
     windows.Main->show();
     return app.exec();
 }

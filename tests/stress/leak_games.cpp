@@ -19,6 +19,7 @@
 #include "ui/BossTool.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
+#include "ui/SideWindows.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 
@@ -83,12 +84,12 @@ void PlayGame(TfrmMain* M, int game) {
         Closed(about, "the About box");
     }
     {
-        TModalWatch list([](QWidget*) { Windows->Top10->BitBtn1->click(); });
+        TModalWatch list([](QWidget*) { Windows->Side->Top10().BitBtn1->click(); });
         M->btnTop10Click();
         Closed(list, "the list");
     }
     M->HowPlayBtnClick();
-    Windows->Score->close();
+    Windows->Side->Score().close();
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), M->FCatButtons[10]->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(M->FCatButtons[10], &help);
 
@@ -127,12 +128,12 @@ void PlayGame(TfrmMain* M, int game) {
         }
         // The last entry ends the game: registration, then the list.
         TModalWatch registration([game](QWidget*) {
-            Windows->EnterTop->edtName->setText(QStringLiteral("Player %1").arg(game));
-            Windows->EnterTop->edtQuote->setText(QStringLiteral("Game number %1").arg(game));
-            Windows->EnterTop->BitBtn1->click();
+            Windows->Side->EnterTop().edtName->setText(QStringLiteral("Player %1").arg(game));
+            Windows->Side->EnterTop().edtQuote->setText(QStringLiteral("Game number %1").arg(game));
+            Windows->Side->EnterTop().BitBtn1->click();
         });
-        TModalWatch list([](QWidget*) { Windows->Top10->BitBtn1->click(); },
-                         Windows->EnterTop.get());
+        TModalWatch list([](QWidget*) { Windows->Side->Top10().BitBtn1->click(); },
+                         &Windows->Side->EnterTop());
         M->BitBtn1Click(M->FCatButtons[c]);
         Closed(registration, "the registration");
         Closed(list, "the list after the registration");
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
     const TGameClock system;
-    TWindows windows(system, TWindows::TSideWindowsAt::Once, nullptr,
+    TWindows windows(system, nullptr,
                      std::make_unique<TTopTenList>(
                          files.filePath(QStringLiteral("pentT10")).toStdString()));
     Windows = &windows;

@@ -11,6 +11,7 @@
 #include "topten/TopTool.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
+#include "ui/SideWindows.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -54,7 +55,8 @@ private slots:
 
     void sheetLinesAreOneWindowPixelOfDevicePixels() {
         TTopTenList list;
-        TfrmMain M(System, list);
+        TSideWindows side(System, list);
+        TfrmMain M(System, list, side);
         M.show();
         QVERIFY(QTest::qWaitForWindowExposed(&M));
         M.PaintBox1Paint();
@@ -82,7 +84,8 @@ private slots:
 
     void sheetTextIsDrawnAtDevicePixels() {
         TTopTenList list;
-        TfrmMain M(System, list);
+        TSideWindows side(System, list);
+        TfrmMain M(System, list, side);
         M.show();
         QVERIFY(QTest::qWaitForWindowExposed(&M));
         M.PaintBox1Paint();
@@ -136,7 +139,8 @@ private slots:
 
     void systemFontScales() {
         TTopTenList list;
-        TfrmMain M(System, list);
+        TSideWindows side(System, list);
+        TfrmMain M(System, list, side);
         const QFontInfo caption(M.btnNewGame->font());
         QCOMPARE(caption.family(), QString("Tahoma"));
         QVERIFY(caption.bold());

@@ -22,6 +22,7 @@
 #include "ui/Dice.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
+#include "ui/SideWindows.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 
@@ -505,19 +506,19 @@ private slots:
         bool registrationShown = false, listShown = false;
         QString rank, score;
         TModalWatch registration([&](QWidget* w) {
-            registrationShown = w == Windows->EnterTop.get();
-            rank = Windows->EnterTop->lblRank->text();
-            score = Windows->EnterTop->lblScore->text();
+            registrationShown = w == &Windows->Side->EnterTop();
+            rank = Windows->Side->EnterTop().lblRank->text();
+            score = Windows->Side->EnterTop().lblScore->text();
             CheckIdle();
-            Windows->EnterTop->edtName->setText("Ann");
-            Windows->EnterTop->BitBtn1->click();
+            Windows->Side->EnterTop().edtName->setText("Ann");
+            Windows->Side->EnterTop().BitBtn1->click();
         });
         TModalWatch list(
             [&](QWidget* w) {
-                listShown = w == Windows->Top10.get();
-                Windows->Top10->BitBtn1->click();
+                listShown = w == &Windows->Side->Top10();
+                Windows->Side->Top10().BitBtn1->click();
             },
-            Windows->EnterTop.get());
+            &Windows->Side->EnterTop());
         PlayTurn(1, 3); // 1 5 4 4 5: One scores 1
         QVERIFY(registrationShown);
         QVERIFY(listShown);
@@ -544,10 +545,10 @@ private slots:
         for (int c = 1; c <= 12; ++c) PlayTurn(c, 1);
         bool listShown = false;
         TModalWatch registration([&](QWidget* w) {
-            QCOMPARE(w, static_cast<QWidget*>(Windows->EnterTop.get()));
-            Windows->EnterTop->reject();
+            QCOMPARE(w, static_cast<QWidget*>(&Windows->Side->EnterTop()));
+            Windows->Side->EnterTop().reject();
         });
-        TModalWatch list([&](QWidget*) { listShown = true; }, Windows->EnterTop.get());
+        TModalWatch list([&](QWidget*) { listShown = true; }, &Windows->Side->EnterTop());
         PlayTurn(13, 1);
         QVERIFY(registration.Acted());
         QTest::qWait(100);
@@ -645,12 +646,12 @@ private slots:
     void closingTheLastShownWindowDoesNotEndTheProgram() {
         // The main window hidden (Boss without a window manager), the help page closed.
         M->hide();
-        Windows->Score->show();
+        Windows->Side->Score().show();
         // The program's own loop: only there does Qt end a program by itself.
-        QTimer::singleShot(0, Windows->Score.get(), [] { Windows->Score->CloseBtn->click(); });
+        QTimer::singleShot(0, &Windows->Side->Score(), [] { Windows->Side->Score().CloseBtn->click(); });
         QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 1); // an end by Qt would have left it with 0
-        QVERIFY(!Windows->Score->isVisible());
+        QVERIFY(!Windows->Side->Score().isVisible());
         M->show();
     }
 
@@ -710,7 +711,7 @@ int main(int argc, char** argv) {
     // The list goes to a folder of its own, never beside the test.
     QTemporaryDir files;
     if (!files.isValid()) return 1;
-    TWindows windows(System, TWindows::TSideWindowsAt::Once, nullptr,
+    TWindows windows(System, nullptr,
                      std::make_unique<TTopTenList>(files.filePath("pentT10").toStdString()));
     Windows = &windows;
     MainWindowTest test;

@@ -1,35 +1,30 @@
-// Start-up's order: the six windows made at once, or the five side windows
-// made after the main window's first paint and always before the first
-// input event, and not at all by a start that never shows the main window.
+// Start-up's order: the list, the main window and the empty window made at
+// once; each side window made the first time it is asked for, even before the
+// main window has painted, and then the same window every time.
+#include "platform/BitBtn.h"
 #include "support/FixedSystem.h"
+#include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
+#include "ui/SideWindows.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
-#include <algorithm>
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
 TFixedSystem System;
-using At = TWindows::TSideWindowsAt;
-
-bool SideWindowsMade(const TWindows& w) {
-    return w.About && w.EnterTop && w.Top10 && w.Score && w.Form1;
-}
-
-bool NoSideWindows(const TWindows& w) {
-    return !w.About && !w.EnterTop && !w.Top10 && !w.Score && !w.Form1;
-}
 
 // The font files the process has mapped: a face Qt has loaded.
 QStringList MappedFontFiles() {
@@ -46,23 +41,33 @@ QStringList MappedFontFiles() {
     return files;
 }
 
+// Presses a button as a screen reader does, through its accessible action.
+void PressAccessibly(QWidget* button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
 } // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
-    // First, while no test has loaded a face: the side windows are made at
-    // start, but read their fonts only when a player opens them. (A line edit
-    // lays out its empty text in the toolkit's default face as it is made,
-    // whatever its own font; that face is read first here.)
+    // First, while no test has loaded a face: making the side windows reads
+    // no font; showing them does. (A line edit lays out its empty text in the
+    // toolkit's default face as it is made, whatever its own font; that face
+    // is read first here.)
     void sideWindowsReadTheirFontsWhenShown() {
-        TWindows windows(System, At::AfterFirstPaint);
+        TWindows windows(System);
         QVERIFY(QFontMetrics(QApplication::font()).height() > 0);
         const QStringList before = MappedFontFiles();
-        windows.MakeSideWindows();
+        TSideWindows& side = *windows.Side;
+        QWidget* made[] = {&side.About(), &side.EnterTop(), &side.Top10(), &side.Score()};
         QCOMPARE(MappedFontFiles(), before);
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 windows.EnterTop.get(), windows.Top10.get(), windows.Score.get()}) {
+        for (QWidget* w : {made[1], made[2], made[3]}) {
             w->show();
             w->hide();
         }
@@ -74,53 +79,84 @@ private slots:
                  qPrintable(shown.join(' ')));
     }
 
-    void madeAtOnceByDefault() {
+    // Start makes the main window and the empty one, hidden; the first paint
+    // of the main window makes no side window.
+    void startMakesNoSideWindow() {
         TWindows windows(System);
-        QVERIFY(windows.Main);
-        QVERIFY(SideWindowsMade(windows));
-    }
-
-    // Made after the first paint, they are the same windows in the same
-    // places as those made at once.
-    void deferredUntilTheFirstPaint() {
-        QRect about, enterTop, top10;
-        {
-            TWindows once(System, At::Once);
-            about = once.About->geometry();
-            enterTop = once.EnterTop->geometry();
-            top10 = once.Top10->geometry();
-        }
-        TWindows windows(System, At::AfterFirstPaint);
-        QVERIFY(windows.Main);
-        QVERIFY(NoSideWindows(windows));
+        QVERIFY(windows.Main && windows.Form1);
+        QVERIFY(!windows.Form1->isVisible());
+        QVERIFY(!windows.Side->AnyMade());
         windows.Main->show();
-        QTRY_VERIFY(SideWindowsMade(windows));
-        QCOMPARE(windows.About->geometry(), about);
-        QCOMPARE(windows.EnterTop->geometry(), enterTop);
-        QCOMPARE(windows.Top10->geometry(), top10);
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 windows.About.get(), windows.EnterTop.get(), windows.Top10.get(),
-                 windows.Score.get(), windows.Form1.get()})
-            QVERIFY(!w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(windows.Main.get()));
+        QTest::qWait(50);
+        QVERIFY(!windows.Side->AnyMade());
     }
 
-    // An input event that comes before the paint finds them made: How to
-    // Play shows the scoring help.
-    void inputBeforeThePaintFindsThem() {
-        TWindows windows(System, At::AfterFirstPaint);
-        QVERIFY(NoSideWindows(windows));
-        QTest::mouseClick(windows.Main->HowPlayBtn, Qt::LeftButton);
-        QVERIFY(SideWindowsMade(windows));
-        QVERIFY(windows.Score->isVisible());
-        windows.Score->hide();
+    // Each side window is made once, hidden, and handed out again: the
+    // registration keeps the name it remembers from one game to the next.
+    void eachSideWindowIsMadeOnce() {
+        TWindows windows(System);
+        TSideWindows& side = *windows.Side;
+        QWidget* first[] = {&side.About(), &side.EnterTop(), &side.Top10(), &side.Score()};
+        QWidget* again[] = {&side.About(), &side.EnterTop(), &side.Top10(), &side.Score()};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(again[i], first[i]);
+            QVERIFY(!first[i]->isVisible());
+        }
+        side.EnterTop().FLastName = "Ann";
+        QCOMPARE(side.EnterTop().FLastName, QString("Ann"));
     }
 
-    // A start that hands over to a running instance never shows its main
-    // window and never makes the others.
-    void neverShownNeverMade() {
-        TWindows windows(System, At::AfterFirstPaint);
-        QTest::qWait(200);
-        QVERIFY(NoSideWindows(windows));
+    // A window made after the main window has shown stands where one made
+    // before it does.
+    void placedAlikeWheneverMade() {
+        QRect early[3];
+        {
+            TWindows windows(System);
+            early[0] = windows.Side->About().geometry();
+            early[1] = windows.Side->EnterTop().geometry();
+            early[2] = windows.Side->Top10().geometry();
+        }
+        TWindows windows(System);
+        windows.Main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.Main.get()));
+        QCOMPARE(windows.Side->About().geometry(), early[0]);
+        QCOMPARE(windows.Side->EnterTop().geometry(), early[1]);
+        QCOMPARE(windows.Side->Top10().geometry(), early[2]);
+    }
+
+    // A screen reader may press About, Top ten and How to Play as soon as
+    // the main window exists, before it has painted: each opens its window.
+    void pressesBeforeTheFirstPaintOpenTheirWindows() {
+        TWindows windows(System);
+        TfrmMain* main = windows.Main.get();
+        QVERIFY(!main->isVisible());
+        QVERIFY(!windows.Side->AnyMade());
+
+        bool aboutOpened = false;
+        TModalWatch about([&](QWidget* w) {
+            aboutOpened = qobject_cast<TfrmAbout*>(w) != nullptr;
+            static_cast<QDialog*>(w)->accept();
+        });
+        PressAccessibly(main->btnAbout);
+        QTRY_VERIFY(about.Acted());
+        QVERIFY(aboutOpened);
+        QVERIFY(!about.GaveUp());
+
+        bool listOpened = false;
+        TModalWatch list([&](QWidget* w) {
+            listOpened = qobject_cast<TfrmTop10*>(w) != nullptr;
+            static_cast<QDialog*>(w)->accept();
+        });
+        PressAccessibly(main->btnTop10);
+        QTRY_VERIFY(list.Acted());
+        QVERIFY(listOpened);
+        QVERIFY(!list.GaveUp());
+
+        PressAccessibly(main->HowPlayBtn);
+        QTRY_VERIFY(windows.Side->Score().isVisible());
+        windows.Side->Score().hide();
+        QVERIFY(!main->isVisible());
     }
 };
 
