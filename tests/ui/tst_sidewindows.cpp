@@ -1,6 +1,7 @@
-// The side windows as built and shown: frames, sizes, placement and every
-// control's place, size, caption and font. (What sizes itself by its font does
-// so when its window first shows.)
+// The About box and the scoring help as built and shown: frames, sizes,
+// placement and every control's place, size, caption and font. (What sizes
+// itself by its font does so when its window first shows.) The top-ten
+// dialogs' are tested with the list.
 #include "components/WebLabel.h"
 #include "components/ktMBevel.h"
 #include "platform/Bevel.h"
@@ -9,9 +10,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Hints.h"
 #include "platform/Panel.h"
-#include "topten/Entertop.h"
-#include "topten/Top10.h"
-#include "topten/TopTool.h"
+#include "support/WindowChecks.h"
 #include "ui/About.h"
 #include "ui/Score.h"
 #include "ui/Unit1.h"
@@ -22,60 +21,6 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
-
-struct TControl {
-    const char* Name;
-    QRect Place;         // width -1: the label sizes itself to its text
-    const char* Caption; // nullptr: none to check
-    const char* Family;  // nullptr: the window's font
-    int Height;
-    bool Bold;
-};
-
-QString Caption(QWidget* w) {
-    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
-    if (auto* box = qobject_cast<QGroupBox*>(w)) return box->title();
-    return {};
-}
-
-bool SameFont(const QFont& a, const QFont& b) {
-    return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.bold() == b.bold() &&
-           a.italic() == b.italic();
-}
-
-void CheckControls(QWidget* window, std::initializer_list<TControl> controls) {
-    for (const TControl& c : controls) {
-        auto* w = window->findChild<QWidget*>(c.Name);
-        QVERIFY2(w, c.Name);
-        if (c.Place.width() < 0) {
-            QCOMPARE(w->pos(), c.Place.topLeft());
-            QCOMPARE(w->size(), w->sizeHint());
-        } else {
-            QVERIFY2(w->geometry() == c.Place, c.Name);
-        }
-        if (c.Caption) QCOMPARE(Caption(w), QString::fromUtf8(c.Caption));
-        const QFont expected = c.Family ? VclFont(c.Family, c.Height, c.Bold) : window->font();
-        QVERIFY2(SameFont(w->font(), expected), c.Name);
-        // The stand-in family is installed (a missing one silently becomes another).
-        QCOMPARE(QFontInfo(w->font()).family(), expected.family());
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (!label->pixmap().isNull() || label->text().isEmpty()) continue;
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-        }
-    }
-}
-
-// The control that Tab moves the focus to.
-QWidget* NextFocusable(QWidget* w) {
-    QWidget* next = w->nextInFocusChain();
-    while (next != w && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-    return next;
-}
-
-} // namespace
-
 class TestSideWindows : public QObject {
     Q_OBJECT
 private slots:
@@ -83,8 +28,6 @@ private slots:
 
     void windows_data();
     void windows();
-    void registrationControls();
-    void listControls();
     void aboutControls();
     void helpPage();
 };
@@ -95,11 +38,8 @@ void TestSideWindows::windows_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("frameless");
     QTest::addColumn<int>("divY"); // 0: not placed at creation
-    QTest::newRow("registration") << 0 << "Top player registration" << QSize(457, 228) << false
-                                  << 3;
-    QTest::newRow("list") << 1 << "Top players list" << QSize(683, 327) << false << 2;
-    QTest::newRow("about") << 2 << "About Pentolo" << QSize(344, 216) << true << 2;
-    QTest::newRow("help") << 3 << "" << QSize(313, 527) << true << 0;
+    QTest::newRow("about") << 0 << "About Pentolo" << QSize(344, 216) << true << 2;
+    QTest::newRow("help") << 1 << "" << QSize(313, 527) << true << 0;
 }
 
 void TestSideWindows::windows() {
@@ -108,127 +48,12 @@ void TestSideWindows::windows() {
     QFETCH(QSize, size);
     QFETCH(bool, frameless);
     QFETCH(int, divY);
-    TTopTenList list;
     std::unique_ptr<QWidget> w;
-    switch (which) {
-    case 0:
-        w = std::make_unique<TfrmEnterTop>(list);
-        break;
-    case 1:
-        w = std::make_unique<TfrmTop10>(list);
-        break;
-    case 2:
+    if (which == 0)
         w = std::make_unique<TfrmAbout>();
-        break;
-    default:
+    else
         w = std::make_unique<TScoreFrm>();
-        break;
-    }
-    QVERIFY(!w->isVisible());
-    QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(w->size(), size);
-    QCOMPARE(w->minimumSize(), size);
-    QCOMPARE(w->maximumSize(), size);
-    const Qt::WindowFlags flags = w->windowFlags();
-    QCOMPARE(flags.testFlag(Qt::FramelessWindowHint), frameless);
-    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
-    if (!frameless) {
-        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
-    }
-    if (divY) {
-        const QRect screen = w->screen()->geometry();
-        const QSize frame = w->frameGeometry().size();
-        QCOMPARE(w->pos(), QPoint((screen.width() - frame.width()) / 2,
-                                  (screen.height() - frame.height()) / divY));
-    }
-}
-
-void TestSideWindows::registrationControls() {
-    TTopTenList list;
-    TfrmEnterTop d(list);
-    d.show();
-    CheckControls(
-        &d, {
-                {"Label3", {116, 16, -1, -1}, "Congratulations!", "Arial", 24, true},
-                {"Label4", {58, 48, -1, -1}, "You've entered the top ten!", "Arial", 24, true},
-                {"Label1", {8, 108, 41, 16}, "Name:", "Arial", 13, false},
-                {"edtName", {56, 104, 177, 24}, nullptr, nullptr, 0, false},
-                {"Label6", {248, 108, 41, 16}, "Score:", "Arial", 13, false},
-                {"lblScore", {296, 102, 49, 29}, nullptr, "Arial", 24, true},
-                {"Label5", {352, 108, 33, 16}, "Rank:", "Arial", 13, false},
-                {"lblRank", {392, 102, 25, 29}, nullptr, "Arial", 24, true},
-                {"Label2", {8, 140, 41, 16}, "Quote:", "Arial", 13, false},
-                {"edtQuote", {56, 136, 385, 24}, nullptr, nullptr, 0, false},
-                {"BitBtn1", {104, 186, 89, 33}, "Ok", nullptr, 0, false},
-                {"BitBtn2", {232, 186, 89, 33}, "Cancel", nullptr, 0, false},
-            });
-    QCOMPARE(d.palette().color(QPalette::Window), d.palette().color(QPalette::Button));
-    QCOMPARE(d.Label3->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(Hint(d.edtName), QString("Enter your name here"));
-    QCOMPARE(Hint(d.edtQuote), QString("Enter your cool quote here"));
-    QCOMPARE(d.edtName->maxLength(), 15);
-    QCOMPARE(d.edtQuote->maxLength(), 43);
-    QCOMPARE(NextFocusable(d.BitBtn2), static_cast<QWidget*>(d.edtName));
-    QCOMPARE(NextFocusable(d.edtName), static_cast<QWidget*>(d.edtQuote));
-    QVERIFY(d.BitBtn1->isDefault());
-    QCOMPARE(d.BitBtn1->Kind(), TBitBtnKind::Ok);
-    QCOMPARE(d.BitBtn2->Kind(), TBitBtnKind::Cancel);
-    QVERIFY(!d.BitBtn2->isDefault());
-}
-
-void TestSideWindows::listControls() {
-    TTopTenList list;
-    TfrmTop10 d(list);
-    d.show();
-    CheckControls(&d, {
-                          {"GroupBox1", {8, 0, 673, 265}, "", nullptr, 0, false},
-                          {"BitBtn1", {232, 281, 89, 33}, "Ok", nullptr, 0, false},
-                          {"BitBtn2", {377, 281, 89, 33}, "&Clear", nullptr, 0, false},
-                      });
-    QCOMPARE(d.palette().color(QPalette::Window), QColor(255, 233, 210));
-    QVERIFY(d.BitBtn1->isDefault());
-    QVERIFY(!d.BitBtn2->isDefault());
-    QCOMPARE(d.BitBtn2->Kind(), TBitBtnKind::Custom);
-
-    const int tops[] = {16, 48, 72, 96, 120, 144, 168, 192, 216, 240};
-    struct TColumn {
-        const char* Name;
-        int Left, Width;
-        Qt::Alignment Align;
-        const char* Family;
-        int Height;
-        bool Bold;
-    };
-    const TColumn columns[] = {
-        {"Label", 8, 17, Qt::AlignRight, "Arial", 16, true},
-        {"lblName", 34, 143, Qt::AlignLeft, "Arial", 16, true},
-        {"lblScore", 192, 33, Qt::AlignRight, "Courier New", 19, true},
-        {"lblQuote", 240, 425, Qt::AlignLeft, "Arial", 16, false},
-    };
-    for (const TColumn& c : columns) {
-        for (int i = 1; i <= 10; ++i) {
-            const QString name = QString("%1%2").arg(c.Name).arg(i);
-            auto* label = d.GroupBox1->findChild<QLabel*>(name);
-            QVERIFY2(label, qPrintable(name));
-            const int width = name == "lblQuote1" ? 321 : name == "lblQuote5" ? 417 : c.Width;
-            QCOMPARE(label->pos(), QPoint(c.Left, tops[i - 1]));
-            QCOMPARE(label->width(), width);
-            QVERIFY(label->height() > 0 && label->height() <= 24);
-            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, c.Align);
-            QVERIFY2(SameFont(label->font(), VclFont(c.Family, c.Height, c.Bold)),
-                     qPrintable(name));
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-            QVERIFY(!label->wordWrap());
-        }
-    }
-    for (int i = 1; i <= 10; ++i) {
-        QCOMPARE(d.Label[i]->text(), QString::number(i));
-    }
-    // Tab order: OK, the frame (which takes no focus), Clear.
-    QCOMPARE(d.BitBtn1->nextInFocusChain(), static_cast<QWidget*>(d.GroupBox1));
+    CheckWindow(w.get(), caption, size, frameless, divY);
 }
 
 void TestSideWindows::aboutControls() {
