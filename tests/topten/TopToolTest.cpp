@@ -103,30 +103,165 @@ protected:
     TTopTenList List;
 };
 
-TEST_F(TopToolTest, WorkedExampleByteForByte) {
-    List.Add("Ann", "Hi", 250, 513);
-    std::vector<uint8_t> expected(TopTenFileSize, 0);
-    const uint8_t entry1[] = {3, 'A', 'n', 'n'};
-    std::memcpy(expected.data(), entry1, sizeof entry1);
-    expected[16] = 2, expected[17] = 'H', expected[18] = 'i';
-    expected[60] = 0xFA, expected[61] = 0x00, expected[62] = 0x01, expected[63] = 0x02;
-    EXPECT_EQ(TableBytes(List), expected);
+// The list over a folder that holds its file, or none: each case sets the
+// file, runs the list's steps, and ends with the table and the file byte for
+// byte; a new list then loads the file as it was left.
+struct TStep {
+    enum { Load, Save, Clear, Add } Kind;
+    const char* Name = "";
+    const char* Quote = "";
+    uint16_t Score = 0, Seed = 0;
+};
 
-    List.Save();
-    EXPECT_EQ(ReadFile(file), expected);
+// n bytes that differ from their neighbours, so that a shifted or cut load shows.
+TBytes Pattern(std::size_t n) {
+    TBytes d(n);
+    for (std::size_t i = 0; i < n; ++i) d[i] = static_cast<uint8_t>(i * 7 + 1);
+    return d;
 }
 
+TBytes First640(const TBytes& b) {
+    return TBytes(b.begin(), b.begin() + TopTenFileSize);
+}
+
+// The worked example: Ann, Hi, 250, seed 513 in a table that never held anything.
+TBytes WorkedExample() {
+    TBytes e(TopTenFileSize, 0);
+    const uint8_t entry1[] = {3, 'A', 'n', 'n'};
+    std::memcpy(e.data(), entry1, sizeof entry1);
+    e[16] = 2, e[17] = 'H', e[18] = 'i';
+    e[60] = 0xFA, e[61] = 0x00, e[62] = 0x01, e[63] = 0x02;
+    return e;
+}
+
+// The bytes with every entry emptied as Clear does: the lengths, score and
+// seed 0, the slack as it was.
+TBytes Cleared(TBytes b) {
+    for (int i = 0; i < TopTenCount; ++i)
+        for (int at : {0, 16, 60, 61, 62, 63}) b[i * TopTenEntrySize + at] = 0;
+    return b;
+}
+
+struct TListCase {
+    const char* What;
+    std::optional<TBytes> Before; // the file; none when absent
+    std::vector<TStep> Steps;
+    TBytes Table;                // the table after the steps
+    std::optional<TBytes> After; // the file after them
+};
+
+TEST_F(TopToolTest, LoadAddClearSaveOverAFolder) {
+    const TBytes empty(TopTenFileSize, 0);
+    const TListCase cases[] = {
+        {"no file: nothing loads, the save writes the empty list",
+         std::nullopt,
+         {{TStep::Load}, {TStep::Save}},
+         empty,
+         empty},
+        {"no file: the load keeps what the table holds",
+         std::nullopt,
+         {{TStep::Add, "Ann", "Hi", 250, 513}, {TStep::Load}, {TStep::Save}},
+         WorkedExample(),
+         WorkedExample()},
+        {"0 bytes are not loaded", TBytes{}, {{TStep::Load}}, empty, TBytes{}},
+        {"639 bytes are not loaded, nor written over without a save",
+         Pattern(639),
+         {{TStep::Load}},
+         empty,
+         Pattern(639)},
+        {"639 bytes, then a save of the empty list",
+         Pattern(639),
+         {{TStep::Load}, {TStep::Save}},
+         empty,
+         empty},
+        {"640 bytes load whole and save back the same",
+         Pattern(640),
+         {{TStep::Load}, {TStep::Save}},
+         Pattern(640),
+         Pattern(640)},
+        {"641 bytes load their first 640; the save leaves 640",
+         Pattern(641),
+         {{TStep::Load}, {TStep::Save}},
+         First640(Pattern(641)),
+         First640(Pattern(641))},
+        {"5000 bytes load their first 640",
+         Pattern(5000),
+         {{TStep::Load}},
+         First640(Pattern(5000)),
+         Pattern(5000)},
+        {"the worked example, byte for byte",
+         std::nullopt,
+         {{TStep::Add, "Ann", "Hi", 250, 513}, {TStep::Save}},
+         WorkedExample(),
+         WorkedExample()},
+        {"a load replaces what the table held",
+         Pattern(640),
+         {{TStep::Add, "Ann", "Hi", 250, 513}, {TStep::Load}},
+         Pattern(640),
+         Pattern(640)},
+        {"a clear keeps the slack, and the save writes it",
+         Pattern(640),
+         {{TStep::Load}, {TStep::Clear}, {TStep::Save}},
+         Cleared(Pattern(640)),
+         Cleared(Pattern(640))},
+        {"a score of 0 is never added",
+         std::nullopt,
+         {{TStep::Add, "zero", "", 0, 9}, {TStep::Save}},
+         empty,
+         empty},
+    };
+    for (const TListCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove(file);
+        if (c.Before) WriteFile(file, *c.Before);
+        TTopTenList list(file.string());
+        for (const TStep& step : c.Steps) {
+            switch (step.Kind) {
+            case TStep::Load:
+                list.Load();
+                break;
+            case TStep::Save:
+                list.Save();
+                break;
+            case TStep::Clear:
+                list.Clear();
+                break;
+            case TStep::Add:
+                list.Add(step.Name, step.Quote, step.Score, step.Seed);
+                break;
+            }
+        }
+        EXPECT_EQ(TableBytes(list), c.Table);
+        EXPECT_EQ(fs::exists(file), c.After.has_value());
+        if (!c.After) continue;
+        EXPECT_EQ(ReadFile(file), *c.After);
+        TTopTenList again(file.string());
+        again.Load();
+        EXPECT_EQ(TableBytes(again),
+                  c.After->size() >= std::size_t(TopTenFileSize) ? First640(*c.After) : empty);
+    }
+}
+
+// The rank of a score in a table of the given scores, 1 the best.
 TEST_F(TopToolTest, Rank) {
-    EXPECT_EQ(List.Rank(0), 0);
-    EXPECT_EQ(List.Rank(1), 1);
-    Fill({200, 150});
-    EXPECT_EQ(List.Rank(150), 3);
-    EXPECT_EQ(List.Rank(151), 2);
-    EXPECT_EQ(List.Rank(0), 0);
-    Fill({300, 290, 280, 270, 260, 250, 240, 230, 130, 120});
-    EXPECT_EQ(List.Rank(120), 0);
-    EXPECT_EQ(List.Rank(121), 10);
-    EXPECT_EQ(List.Rank(65535), 1);
+    const struct {
+        std::initializer_list<uint16_t> Table;
+        uint16_t Score, Rank;
+    } cases[] = {
+        {{}, 0, 0}, // 0 never ranks, not even in an empty table
+        {{}, 1, 1},
+        {{200, 150}, 150, 3}, // behind the earlier equal score
+        {{200, 150}, 151, 2},
+        {{200, 150}, 0, 0},
+        {{300, 290, 280, 270, 260, 250, 240, 230, 130, 120}, 120, 0}, // must beat the tenth
+        {{300, 290, 280, 270, 260, 250, 240, 230, 130, 120}, 121, 10},
+        {{300, 290, 280, 270, 260, 250, 240, 230, 130, 120}, 65535, 1},
+    };
+    for (const auto& c : cases) {
+        List.Assign(TTopTen{});
+        Fill(c.Table);
+        EXPECT_EQ(List.Rank(c.Score), c.Rank) << c.Score << " among " << c.Table.size();
+    }
 }
 
 TEST_F(TopToolTest, AddInsertsBehindEqualScoresAndDropsTheTenth) {
@@ -188,45 +323,6 @@ TEST_F(TopToolTest, OversizedLengthBytesAreReadAsTheCapacity) {
     // The bytes stay as loaded, so a save gives the same file back.
     List.Save();
     EXPECT_EQ(ReadFile(file), data);
-}
-
-TEST_F(TopToolTest, LoadAcceptsOnlyFilesOf640BytesOrMore) {
-    auto pattern = [](std::size_t n) {
-        std::vector<uint8_t> d(n);
-        for (std::size_t i = 0; i < n; ++i) d[i] = static_cast<uint8_t>(i * 7 + 1);
-        return d;
-    };
-    struct Case {
-        std::size_t size;
-        bool loaded;
-    } cases[] = {{0, false}, {639, false}, {640, true}, {641, true}, {5000, true}};
-    for (const auto& c : cases) {
-        List.Assign(TTopTen{});
-        const auto data = pattern(c.size);
-        WriteFile(file, data);
-        List.Load();
-        const auto table = TableBytes(List);
-        if (c.loaded)
-            EXPECT_EQ(table, std::vector<uint8_t>(data.begin(), data.begin() + 640)) << c.size;
-        else
-            EXPECT_EQ(table, std::vector<uint8_t>(640, 0)) << c.size;
-    }
-    // The next save leaves exactly 640 bytes.
-    List.Save();
-    EXPECT_EQ(fs::file_size(file), 640u);
-}
-
-TEST_F(TopToolTest, MissingFileThenSave) {
-    List.Add("Ann", "", 10, 0);
-    List.Load(); // missing: the table stays
-    EXPECT_EQ(EntryName(List[1]), "Ann");
-    List.Save();
-    EXPECT_EQ(fs::file_size(file), 640u);
-
-    List.Assign(TTopTen{});
-    List.Load();
-    EXPECT_EQ(EntryName(List[1]), "Ann");
-    EXPECT_EQ(List[1].Score, 10);
 }
 
 TEST_F(TopToolTest, ReadOnlyFileIsNeitherLoadedNorOverwritten) {
