@@ -32,6 +32,10 @@ template <int Capacity> std::string ReadText(const TShortString<Capacity>& Field
 
 TTopTenList::TTopTenList(std::string Path) : FPath(std::move(Path)) {}
 
+TTopTenList::TTopTenList(TTopTenPlace Place)
+    : FPath(std::move(Place.File)), FStartFrom(std::move(Place.StartFrom)),
+      FFolder(std::move(Place.Folder)) {}
+
 void TTopTenList::Clear() {
     for (int i = 1; i <= TopTenCount; ++i) {
         FTable[i].Name.Length = 0;
@@ -75,14 +79,15 @@ void TopTenFromBytes(const uint8_t (&Bytes)[TopTenFileSize], TTopTen& Table) {
     }
 }
 
-void TTopTenList::Load() {
-    // Opened for reading and writing: a file that could not be saved back
-    // (read-only, a directory) is not loaded either. Only a plain file: a
-    // pipe would never end the read.
-    const int fd = ::open(FilePath(FPath).c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return;
+namespace {
+
+// Reads a whole table from an open file into Table: only from a plain file
+// (a pipe would never end the read) of 640 bytes or more, and only in whole.
+// Closes the file.
+void ReadTable(int fd, bool MustBeWritable, TTopTen& Table) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || MarkedReadOnly(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        (MustBeWritable && MarkedReadOnly(st.st_mode))) {
         ::close(fd);
         return;
     }
@@ -95,12 +100,39 @@ void TTopTenList::Load() {
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (got == sizeof buffer) TopTenFromBytes(buffer, FTable);
+    if (got == sizeof buffer) TopTenFromBytes(buffer, Table);
+}
+
+// Makes a folder and its missing parents, private to the player.
+void MakeFolder(const std::string& Folder) {
+    struct stat st {};
+    if (::stat(Folder.c_str(), &st) == 0) return;
+    for (std::size_t at = Folder.find('/', 1);; at = Folder.find('/', at + 1)) {
+        ::mkdir(Folder.substr(0, at).c_str(), 0700);
+        if (at == std::string::npos) break;
+    }
+}
+
+} // namespace
+
+void TTopTenList::Load() {
+    if (!FStartFrom.empty()) {
+        // A list the player may read but not write, which they start from:
+        // never opened for writing, nor left waiting on a pipe.
+        const int fd = ::open(FStartFrom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) ReadTable(fd, false, FTable);
+        return;
+    }
+    // Opened for reading and writing: a file that could not be saved back
+    // (read-only, a directory) is not loaded either.
+    const int fd = ::open(FilePath(FPath).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) ReadTable(fd, true, FTable);
 }
 
 void TTopTenList::Save(const std::function<void()>& BeforeReplace) const {
     uint8_t bytes[TopTenFileSize];
     TopTenToBytes(FTable, bytes);
+    if (!FFolder.empty()) MakeFolder(FFolder);
     ReplaceFile(FilePath(FPath), bytes, BeforeReplace);
 }
 

@@ -5,6 +5,7 @@
 // typed. Bytes after a text's length ("slack") belong to no text; the routines
 // never clear them, so the file keeps them exactly as the table holds them.
 #include "engine/Arrays.h"
+#include "topten/TopTenLocation.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     // Path: the list's file; an empty one is "DORP.T10" in the current folder.
     // The table starts as all zero bytes.
     explicit TTopTenList(std::string Path = {});
+    // The list where the place puts it: loaded first from its StartFrom when
+    // there is one, saved to its File, whose Folder the save makes if needed.
+    explicit TTopTenList(TTopTenPlace Place);
 
     const std::string& Path() const { return FPath; }
 
@@ -46,7 +50,8 @@ public:
     // bytes stay.
     void Clear();
     // Replaces the table by the file's first 640 bytes, when the file is a
-    // plain, writable file of at least that many; otherwise nothing changes.
+    // plain, writable file of at least that many (or, for a list that starts
+    // from another, a plain, readable one); otherwise nothing changes.
     void Load();
     // Writes the table to the file; a failure changes nothing and says
     // nothing. BeforeReplace, when given, is called once the new file is
@@ -66,6 +71,8 @@ public:
 
 private:
     std::string FPath;
+    std::string FStartFrom;
+    std::string FFolder;
     TTopTen FTable{};
 };
 

@@ -8,11 +8,27 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The player's list, where the program's rule puts it: beside the program
+// when the player may write it there, else in their own data folder.
+TTopTenPlace PlayersTopTenPlace(const TSystem& System) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    return TopTenPlace(System.ExePath().toStdString(),
+                       dataHome ? std::optional<std::string>(dataHome) : std::nullopt,
+                       QDir::homePath().toStdString());
+}
+
+} // namespace
 
 TWindows::TWindows(const TSystem& System, TPBJustOne* Guard,
                    std::unique_ptr<TTopTenList> TopTenList)
     : TopTen(std::move(TopTenList)) {
-    if (!TopTen) TopTen = std::make_unique<TTopTenList>(TopTenPath(System.ExePath().toStdString()));
+    if (!TopTen) TopTen = std::make_unique<TTopTenList>(PlayersTopTenPlace(System));
     // The program ends when the main window closes, never because the last
     // shown window did: with the main window hidden by Boss, closing the help
     // page would otherwise end the game.

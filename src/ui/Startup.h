@@ -22,7 +22,7 @@ public:
     // application object must exist, named "Pentolo".
     // Guard, if given, is the single-instance guard start-up made first; the
     // main window takes it over. TopTen, if given, is the top-ten list to
-    // play with; by default it is the one beside the program.
+    // play with; by default it is the player's, where TopTenPlace puts it.
     explicit TWindows(const TSystem& System, TPBJustOne* Guard = nullptr,
                       std::unique_ptr<TTopTenList> TopTen = {});
     ~TWindows();
