@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
+#include <pwd.h>
 #include <unistd.h>
 
 QDateTime TSystem::Now() const {
@@ -24,6 +26,20 @@ uint32_t TSystem::TickCount() const {
 
 bool TSystem::ShiftDown() const {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+std::optional<QByteArray> TSystem::Environment(const char* Name) const {
+    if (const char* value = std::getenv(Name)) return QByteArray(value);
+    return std::nullopt;
+}
+
+QByteArray TSystem::HomeFolder() const {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return home;
+    // getpwuid_r would only matter with threads reading the database too.
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir)
+        return user->pw_dir;
+    return {};
 }
 
 bool TSystem::OpenUrl(const QUrl& url) const {

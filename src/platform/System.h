@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QUrl>
 #include <cstdint>
+#include <optional>
 
 class TSystem {
 public:
@@ -20,6 +21,12 @@ public:
     virtual uint32_t TickCount() const;
     // Whether a Shift key is down right now (not as an event recorded it).
     virtual bool ShiftDown() const;
+    // An environment variable's value as the environment holds its bytes;
+    // none when it is unset.
+    virtual std::optional<QByteArray> Environment(const char* Name) const;
+    // The player's home folder: HOME when it is an absolute path, else the
+    // one the user database gives; empty when neither does.
+    virtual QByteArray HomeFolder() const;
     // Opens a web address in the default browser; false when it could not.
     virtual bool OpenUrl(const QUrl& url) const;
     // The full path of the running executable, as the file system's bytes: a folder or file

@@ -8,8 +8,6 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QDir>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -17,10 +15,10 @@ namespace {
 // The player's list, where the program's rule puts it: beside the program
 // when the player may write it there, else in their own data folder.
 TTopTenPlace PlayersTopTenPlace(const TSystem& System) {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const auto dataHome = System.Environment("XDG_DATA_HOME");
     return TopTenPlace(System.ExePath().toStdString(),
-                       dataHome ? std::optional<std::string>(dataHome) : std::nullopt,
-                       QDir::homePath().toStdString());
+                       dataHome ? std::optional<std::string>(dataHome->toStdString()) : std::nullopt,
+                       System.HomeFolder().toStdString());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QtTest>
 #include <climits>
+#include <pwd.h>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -54,6 +55,38 @@ private slots:
         // Read a moment apart, the two may differ by a second, also across midnight.
         const long diff = (static_cast<long>(ms / 1000) - secs + 86400) % 86400;
         QVERIFY2(diff <= 1 || diff >= 86399, qPrintable(QString("%1 vs %2").arg(ms).arg(secs)));
+    }
+
+    // HOME counts only as an absolute path; otherwise the user database's
+    // folder stands in, as it does for every other program of the desktop.
+    void homeFolder_data() {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("absolute") << QByteArray("/srv/player") << true;
+        QTest::newRow("relative") << QByteArray("player") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void homeFolder() {
+        QFETCH(QByteArray, home);
+        QFETCH(bool, taken);
+        const QByteArray saved = qgetenv("HOME");
+        qputenv("HOME", home);
+        const QByteArray got = TSystem::Real().HomeFolder();
+        qputenv("HOME", saved);
+        const passwd* user = ::getpwuid(::getuid());
+        QVERIFY(user);
+        QCOMPARE(got, taken ? home : QByteArray(user->pw_dir));
+    }
+
+    void environmentIsReadAsItsBytes() {
+        qputenv("PENTOLO_TEST_VALUE", QByteArray("caf\xe9 \xff"));
+        QCOMPARE(TSystem::Real().Environment("PENTOLO_TEST_VALUE"),
+                 std::optional<QByteArray>(QByteArray("caf\xe9 \xff")));
+        qputenv("PENTOLO_TEST_VALUE", QByteArray());
+        QCOMPARE(TSystem::Real().Environment("PENTOLO_TEST_VALUE"),
+                 std::optional<QByteArray>(QByteArray()));
+        qunsetenv("PENTOLO_TEST_VALUE");
+        QVERIFY(!TSystem::Real().Environment("PENTOLO_TEST_VALUE"));
     }
 
     void exePath();

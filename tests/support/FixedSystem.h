@@ -4,6 +4,8 @@
 #include "platform/System.h"
 
 #include <QList>
+#include <QMap>
+#include <optional>
 
 class TFixedSystem : public TSystem {
 public:
@@ -13,6 +15,10 @@ public:
     uint32_t FTickCount = 0;
     bool FShiftDown = false;
     mutable QList<QUrl> FOpened; // what the web link asked the browser to open
+    // Where the program and the player's files are; the real ones until set.
+    std::optional<QByteArray> FExePath;
+    std::optional<QMap<QByteArray, QByteArray>> FEnvironment; // the whole environment when set
+    std::optional<QByteArray> FHome;
 
     QDateTime Now() const override { return FNow; }
     uint32_t MillisecondsOfDayUtc() const override {
@@ -20,6 +26,13 @@ public:
     }
     uint32_t TickCount() const override { return FTickCount; }
     bool ShiftDown() const override { return FShiftDown; }
+    QByteArray ExePath() const override { return FExePath ? *FExePath : TSystem::ExePath(); }
+    std::optional<QByteArray> Environment(const char* Name) const override {
+        if (!FEnvironment) return TSystem::Environment(Name);
+        if (!FEnvironment->contains(Name)) return std::nullopt;
+        return FEnvironment->value(Name);
+    }
+    QByteArray HomeFolder() const override { return FHome ? *FHome : TSystem::HomeFolder(); }
     bool OpenUrl(const QUrl& url) const override {
         FOpened.append(url);
         return true;

@@ -79,6 +79,29 @@ private slots:
                  qPrintable(shown.join(' ')));
     }
 
+    // Start-up asks the system it is handed where the program lies and what
+    // the environment says: a program in a folder the player cannot write
+    // keeps the player's list in their data folder.
+    void theListIsPlacedFromTheSystemsFacts_data() {
+        QTest::addColumn<QByteArray>("dataHome"); // unset when null
+        QTest::addColumn<QString>("expected");    // under the home folder
+        QTest::newRow("data home") << QByteArray("/srv/data") << "/srv/data/pentolo/pentT10";
+        QTest::newRow("unset") << QByteArray() << "/srv/home/.local/share/pentolo/pentT10";
+        QTest::newRow("relative") << QByteArray("data")
+                                  << "/srv/home/.local/share/pentolo/pentT10";
+    }
+    void theListIsPlacedFromTheSystemsFacts() {
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QString, expected);
+        TFixedSystem system;
+        system.FExePath = "/nonexistent-pentolo/games/pentolo";
+        system.FEnvironment.emplace();
+        if (!dataHome.isNull()) system.FEnvironment->insert("XDG_DATA_HOME", dataHome);
+        system.FHome = "/srv/home";
+        TWindows windows(system);
+        QCOMPARE(QString::fromStdString(windows.TopTen->Path()), expected);
+    }
+
     // Start makes the main window and the empty one, hidden; the first paint
     // of the main window makes no side window.
     void startMakesNoSideWindow() {
