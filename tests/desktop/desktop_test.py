@@ -2,7 +2,6 @@
 """The real program on a real X server with a window manager, driven with
 xdotool and read with xprop and xwininfo, as a player's desktop would."""
 import os
-import re
 import shutil
 import signal
 import subprocess
@@ -11,175 +10,44 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktop_checks import check, failures, geometry, holds, passes, run, wait_for  # noqa: E402
+from desktopkit import (MAIN, SHEET_GREY, WINDOW_SIZE, Display, Report, category,  # noqa: E402
+                        check_main_window, holds, stays, wait_for)
 
 EXE = sys.argv[1]
+d = Display()
+report = Report("desktop")
+check = report.check
 
 
-def active_window():
-    m = re.search(r"# (0x[0-9a-f]+)", run("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False))
-    return int(m.group(1), 16) if m else 0
+def centre(name, x, y):
+    """A control's centre on the screen, the main window being at (x, y)."""
+    cx, cy = MAIN[name].centre()
+    return x + cx, y + cy
 
 
-def whole_geometry(win):
-    """The window with the window manager's frame around it."""
-    x, y, w, h = geometry(win)
-    m = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
-                  run("xprop", "-id", win, "_NET_FRAME_EXTENTS", check=False))
-    left, right, top, bottom = map(int, m.groups()) if m else (0, 0, 0, 0)
-    return x - left, y - top, w + left + right, h + top + bottom
+def click(name, x, y):
+    d.click(*centre(name, x, y))
 
 
 def check_centred(win, what, screen_w, screen_h):
     """The whole window, frame and all, placed as (screen - window) div 2."""
     def centred():
-        x, y, w, h = whole_geometry(win)
+        x, y, w, h = d.frame_geometry(win)
         return (x, y) == ((screen_w - w) // 2, (screen_h - h) // 2)
     placed = holds(centred)
-    x, y, w, h = whole_geometry(win)
+    x, y, w, h = d.frame_geometry(win)
     check(f"{what}, frame and all, is centred on the screen", placed,
           f"at {x},{y} size {w}x{h}")
 
 
-def user_time(win):
-    m = re.search(r"= (\d+)", run("xprop", "-id", str(win), "_NET_WM_USER_TIME", check=False))
-    return int(m.group(1)) if m else None
-
-
-def program_round_trip(win):
-    """Presses Shift, which does nothing, on our window that has the keyboard (win), and
-    waits until the program has read it: what reached the program before it has been
-    handled. The program stamps each key it reads into _NET_WM_USER_TIME."""
-    before = user_time(win)
-    run("xdotool", "key", "shift")
-    wait_for("the program to read a key", lambda: user_time(win) not in (None, before))
-
-
-def wm_round_trip(win):
-    """Asks the window manager to keep the window above others and then not, and waits for
-    both: the requests sent to it before them have been handled."""
-    run("wmctrl", "-i", "-r", str(win), "-b", "add,above")
-    wait_for("the window manager to keep the window above", lambda: "ABOVE" in net_state(win))
-    run("wmctrl", "-i", "-r", str(win), "-b", "remove,above")
-    wait_for("the window manager to let it go", lambda: "ABOVE" not in net_state(win))
-
-
-def settle(win):
-    """The window manager and then the program have handled every request made so far."""
-    wm_round_trip(win)
-    program_round_trip(win)
-
-
-def window_signature(win):
-    """A digest of the pixels that a window shows."""
-    r = subprocess.run(f"import -window {win} png:- | identify -format '%#' -", shell=True,
-                       capture_output=True, text=True, timeout=20)
-    return r.stdout.strip()
-
-
-def settled_signature(win):
-    """The window's digest once two reads a moment apart agree: a window that has the
-    keyboard may not have painted all of itself yet, above all in a sanitized build. The
-    pointer goes to the screen's corner first, off every window, so that no hover look or
-    hint (a window of its own, but in the screen's pixels the grab reads) is in it."""
-    run("xdotool", "mousemove", "0", "0")
-    seen = [window_signature(win)]
-
-    def agrees():
-        time.sleep(0.2)
-        seen.append(window_signature(win))
-        return seen[-1] and seen[-1] == seen[-2]
-    wait_for("the window's pixels to settle", agrees)
-    return seen[-1]
-
-
-def motif_hints(win):
-    """The flags and functions of the window's _MOTIF_WM_HINTS (function 0x01 is all of
-    them, 0x20 close), or None."""
-    m = re.search(r"= (0x[0-9a-f]+), (0x[0-9a-f]+)",
-                  run("xprop", "-id", str(win), "_MOTIF_WM_HINTS", check=False))
-    return (int(m.group(1), 16), int(m.group(2), 16)) if m else None
+def sheet_grey(x, y):
+    """How many pixels of the score sheet show the grey of a throw's potentials."""
+    sheet = MAIN["PaintBox1"]
+    return d.count_colour((x + sheet.x, y + sheet.y, sheet.w, sheet.h), SHEET_GREY)
 
 
 def no_window(name):
-    return not run("xdotool", "search", "--name", f"^{name}$", check=False).strip()
-
-
-def wait_for_window(name):
-    deadline = time.time() + 5
-    while time.time() < deadline:
-        found = run("xdotool", "search", "--name", f"^{name}$", check=False).split()
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    return None
-
-
-def wm_state(win):
-    m = re.search(r"window state: (\w+)", run("xprop", "-id", win, "WM_STATE", check=False))
-    return m.group(1) if m else None
-
-
-def wm_name(win):
-    m = re.search(r'WM_NAME\(\w+\) = (?:"(.*)")?$', run("xprop", "-id", win, "WM_NAME", check=False),
-                  re.M)
-    return (m.group(1) or "") if m else None
-
-
-def icon_name(win):
-    m = re.search(r'_NET_WM_ICON_NAME\(\w+\) = "(.*)"$',
-                  run("xprop", "-id", win, "_NET_WM_ICON_NAME", check=False), re.M)
-    return m.group(1) if m else None
-
-
-def pixel(x, y):
-    return run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "+repage", "txt:-").splitlines()[-1]
-
-
-def sheet_grey(x, y):
-    """How many pixels of the score sheet show the grey of a throw's potentials."""
-    out = run("import", "-window", "root", "-crop", f"113x273+{x + 160}+{y + 48}", "+repage",
-              "txt:-")
-    return out.count("#808080")
-
-
-def net_state(win):
-    return run("xprop", "-id", win, "_NET_WM_STATE", check=False)
-
-
-def find_window(proc):
-    def search():
-        out = run("xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), check=False)
-        ids = out.split()
-        return ids[0] if ids else None
-    return wait_for("the main window", search)
-
-
-def click(x, y, button=1):
-    run("xdotool", "mousemove", str(x), str(y))
-    time.sleep(0.1)
-    run("xdotool", "click", str(button))
-
-
-def drag(x, y, dx, dy, button=1, paused=None):
-    """Drags in ten steps. With paused (a process), that process is stopped over the press
-    and the first three steps, so it reads them in one go, as a busy program does."""
-    run("xdotool", "mousemove", str(x), str(y))
-    time.sleep(0.1)
-    if paused:
-        paused.send_signal(signal.SIGSTOP)
-    run("xdotool", "mousedown", str(button))
-    try:
-        for i in range(1, 11):
-            if paused and i == 4:
-                time.sleep(0.1)
-                paused.send_signal(signal.SIGCONT)
-                time.sleep(0.3)
-            run("xdotool", "mousemove", str(x + dx * i // 10), str(y + dy * i // 10))
-            time.sleep(0.03)
-    finally:
-        run("xdotool", "mouseup", str(button))
-    time.sleep(0.3)
+    return not d.named(name)
 
 
 def main():
@@ -203,85 +71,76 @@ def main():
 
     try:
         first = start()
-        win = find_window(first)
-        x, y, w, h = geometry(win)
-        check("the window is 570 x 470", (w, h) == (570, 470), f"{w}x{h}")
-        sw, sh = map(int, re.search(r"dimensions:\s+(\d+)x(\d+)", run("xdpyinfo")).groups())
-        check("centred on the screen", (x, y) == ((sw - w) // 2, (sh - h) // 2), f"at {x},{y}")
-        shape = run("xwininfo", "-shape", "-id", win)
-        check("the window is shaped", "Window shape extents" in shape)
-        check("WM_NAME names the program", wm_name(win) == "Pentolo", repr(wm_name(win)))
-        root = pixel(2, 2)
-        check("its corners show what lies behind",
-              pixel(x, y) == root and pixel(x + w - 1, y + h - 1) == root
-              and pixel(x + 285, y + 1) != root)
+        win = d.wait_for_window(first)
+        x, y, w, h = check_main_window(report, d, win)
+        sw, sh = d.size()
 
         # A left drag on bare background (the title strip) moves the window.
-        drag(x + 300, y + 20, 40, 30)
-        nx, ny, _, _ = geometry(win)
-        check("a left drag on the background moves the window", (nx, ny) == (x + 40, y + 30),
+        d.drag(x + 300, y + 20, 40, 30)
+        moved = holds(lambda: d.geometry(win)[:2] == (x + 40, y + 30))
+        nx, ny, _, _ = d.geometry(win)
+        check("a left drag on the background moves the window", moved,
               f"from {x},{y} to {nx},{ny}")
         x, y = nx, ny
         # The move counts from the press, however late the program reads it.
-        drag(x + 300, y + 20, -40, -30, paused=first)
-        nx, ny, _, _ = geometry(win)
-        check("a drag read late still moves the window the whole way", (nx, ny) == (x - 40, y - 30),
+        d.drag(x + 300, y + 20, -40, -30, paused=first)
+        moved = holds(lambda: d.geometry(win)[:2] == (x - 40, y - 30))
+        nx, ny, _, _ = d.geometry(win)
+        check("a drag read late still moves the window the whole way", moved,
               f"from {x},{y} to {nx},{ny}")
         x, y = nx, ny
         # A press and release read together: the window manager must not go on moving the
         # window with the button up.
-        run("xdotool", "mousemove", str(x + 300), str(y + 20))
+        d.run("xdotool", "windowactivate", "--sync", win)  # for the round trip below
+        d.move(x + 300, y + 20)
         first.send_signal(signal.SIGSTOP)
-        run("xdotool", "mousedown", "1")
-        run("xdotool", "mouseup", "1")
-        time.sleep(0.1)
+        d.run("xdotool", "mousedown", "1")
+        d.run("xdotool", "mouseup", "1")
+        time.sleep(0.1)  # the program stopped a while with both queued
         first.send_signal(signal.SIGCONT)
-        time.sleep(0.3)
-        run("xdotool", "mousemove", str(x + 350), str(y + 60))
-        time.sleep(0.3)
-        check("a click read late leaves the window where it is", geometry(win)[:2] == (x, y),
-              f"now at {geometry(win)[:2]}")
-        drag(x + 300, y + 20, 40, 30, button=3)
-        check("a right drag does nothing", geometry(win)[:2] == (x, y))
+        d.program_round_trip(win)  # it has read the press and the release
+        d.move(x + 350, y + 60)
+        check("a click read late leaves the window where it is",
+              stays(lambda: d.geometry(win)[:2] == (x, y), 0.3), f"now at {d.geometry(win)[:2]}")
+        d.drag(x + 300, y + 20, 40, 30, button=3)
+        check("a right drag does nothing", stays(lambda: d.geometry(win)[:2] == (x, y), 0.3))
 
         # Neither resizing, maximising nor full screen changes its size. Each is checked once
         # the window manager and the program have handled the request.
-        run("xdotool", "windowactivate", "--sync", win)
-        run("xdotool", "windowsize", win, "800", "600", check=False)
-        settle(win)
-        check("a resize request is refused", geometry(win)[2:] == (570, 470), str(geometry(win)))
-        run("wmctrl", "-i", "-r", win, "-b", "add,maximized_vert,maximized_horz", check=False)
-        settle(win)
+        d.run("xdotool", "windowactivate", "--sync", win)
+        d.run("xdotool", "windowsize", win, "800", "600", check=False)
+        d.settle(win)
+        check("a resize request is refused", d.geometry(win)[2:] == WINDOW_SIZE, str(d.geometry(win)))
+        d.run("wmctrl", "-i", "-r", win, "-b", "add,maximized_vert,maximized_horz", check=False)
+        d.settle(win)
         check("maximising is refused",
-              geometry(win)[2:] == (570, 470) and "MAXIMIZED" not in net_state(win))
-        run("wmctrl", "-i", "-r", win, "-b", "add,fullscreen", check=False)
-        settle(win)
+              d.geometry(win)[2:] == WINDOW_SIZE and "MAXIMIZED" not in d.net_state(win))
+        d.run("wmctrl", "-i", "-r", win, "-b", "add,fullscreen", check=False)
+        d.settle(win)
         # Openbox grants full screen; the program undoes it as it hears of it.
         check("full screen is refused",
-              holds(lambda: geometry(win)[2:] == (570, 470) and "FULLSCREEN" not in net_state(win)),
-              f"{geometry(win)} {net_state(win).strip()}")
+              holds(lambda: d.geometry(win)[2:] == WINDOW_SIZE and "FULLSCREEN" not in d.net_state(win)),
+              f"{d.geometry(win)} {d.net_state(win).strip()}")
 
         # The top-ten list places itself by the size of the whole window, frame and all.
-        click(x + 431 + 49, y + 88 + 16)
-        top10 = wait_for_window("Top players list")
+        click("btnTop10", x, y)
+        top10 = d.wait_for_named("Top players list")
         check("Top ten opens the list", bool(top10))
         empty_list = None
         if top10:
             check_centred(top10, "the list", sw, sh)
-            empty_list = settled_signature(top10)
+            empty_list = d.settled_signature(top10)
             # The window manager offers to minimise the modal list: the main window goes
             # with it, rather than stay behind blocked, and both come back together.
-            run("xdotool", "windowminimize", top10)
-            gone = holds(lambda: wm_state(win) == "Iconic")
-            run("wmctrl", "-i", "-a", top10)
-            back = holds(lambda: wm_state(win) == "Normal" and wm_state(top10) == "Normal")
+            d.run("xdotool", "windowminimize", top10)
+            gone = holds(lambda: d.wm_state(win) == "Iconic")
+            d.run("wmctrl", "-i", "-a", top10)
+            back = holds(lambda: d.wm_state(win) == "Normal" and d.wm_state(top10) == "Normal")
             check("minimising the list takes the main window along and back", gone and back,
                   f"main window went: {gone}, both came back: {back}")
-            wait_for("the list to have the keyboard", lambda: active_window() == int(top10))
-            run("xdotool", "key", "Return")
-            wait_for("the list to close",
-                     lambda: not run("xdotool", "search", "--name", "^Top players list$",
-                                     check=False).strip())
+            wait_for("the list to have the keyboard", lambda: d.active_window() == int(top10))
+            d.key("Return")
+            wait_for("the list to close", lambda: no_window("Top players list"))
 
         # Closing a side window gives the keyboard back to the main window, even when another
         # program was active in between.
@@ -290,141 +149,140 @@ def main():
         procs.append(other)
         # xmessage does not give its process number to its window: it is found by its class.
         wait_for("the other program's window",
-                 lambda: run("xdotool", "search", "--onlyvisible", "--class", "^xmessage$",
+                 lambda: d.run("xdotool", "search", "--onlyvisible", "--class", "^xmessage$",
                              check=False).strip())
 
         def shown():
-            return run("xdotool", "search", "--onlyvisible", "--pid", str(first.pid),
-                       check=False).split()
+            return d.windows_of(first.pid)
 
-        for name, button, inside in (("Top players list", (431 + 49, 88 + 16), (340, 90)),
-                                     ("Pentolo", (432 + 48, 248 + 16), (150, 300))):
-            click(x + button[0], y + button[1])
+        for name, button, inside in (("Top players list", "btnTop10", (340, 90)),
+                                     ("Pentolo", "HowPlayBtn", (150, 300))):
+            click(button, x, y)
             wait_for(f"'{name}' to show", lambda: len(shown()) == 2)
             side = int(next(w for w in shown() if w != win))
-            wait_for(f"'{name}' to have the keyboard", lambda: active_window() == side)
-            click(60, 40)  # the other program
+            wait_for(f"'{name}' to have the keyboard", lambda: d.active_window() == side)
+            d.click(60, 40)  # the other program
             wait_for("the other program to have the keyboard",
-                     lambda: active_window() not in (0, side, int(win)))
-            click(x + inside[0], y + inside[1])  # back on the side window
-            wait_for(f"'{name}' to have the keyboard again", lambda: active_window() == side)
-            run("xdotool", "key", "Return")
-            came_back = holds(lambda: active_window() == int(win))
+                     lambda: d.active_window() not in (0, side, int(win)))
+            d.click(x + inside[0], y + inside[1])  # back on the side window
+            wait_for(f"'{name}' to have the keyboard again", lambda: d.active_window() == side)
+            d.key("Return")
+            came_back = holds(lambda: d.active_window() == int(win))
             check(f"closing '{name}' gives the keyboard back to the main window", came_back,
-                  f"active window {active_window():#x}")
+                  f"active window {d.active_window():#x}")
         other.kill()
         other.wait()
 
         # A throw shows its potentials in grey. A hint over the sheet gives back what it
         # covered; a restore repaints the sheet with the entered scores only.
-        click(x + 431 + 49, y + 48 + 16)
-        click(x + 55 + 29, y + 336 + 28)
-        run("xdotool", "mousemove", "0", "0")
+        click("btnNewGame", x, y)
+        click("btnRoll", x, y)
+        d.move(0, 0)
         check("a throw shows grey potentials", holds(lambda: sheet_grey(x, y) > 100),
               f"{sheet_grey(x, y)} grey pixels")
-        program_round_trip(win)
+        d.program_round_trip(win)
         grey = sheet_grey(x, y)
 
         def hints():
             return [w for w in shown() if w != win]
 
-        run("xdotool", "mousemove", str(x + 180), str(y + 120))
+        d.move(x + 180, y + 120)
         hint_shown = holds(lambda: len(hints()) == 1)
         check("the sheet's hint shows over it", hint_shown)
         if hint_shown:
             hint = hints()[0]
-            hx, hy, hw, hh = geometry(hint)
+            hx, hy, hw, hh = d.geometry(hint)
+            sheet = MAIN["PaintBox1"]
             check("the hint lies over the sheet",
-                  hx < x + 160 + 113 and hy < y + 48 + 273 and hx + hw > x + 160,
+                  hx < x + sheet.x + sheet.w and hy < y + sheet.y + sheet.h and hx + hw > x + sheet.x,
                   f"at {hx},{hy} size {hw}x{hh}")
         check("the hint goes by itself", holds(lambda: not hints()))
-        run("xdotool", "mousemove", "0", "0")
-        program_round_trip(win)
+        d.move(0, 0)
+        d.program_round_trip(win)
         check("a hint leaves them", sheet_grey(x, y) == grey,
               f"{sheet_grey(x, y)} grey pixels, {grey} before")
 
         # A second start brings back a minimised first instance and ends.
-        run("xdotool", "windowminimize", win)
-        wait_for("the window to be iconic", lambda: wm_state(win) == "Iconic")
+        d.run("xdotool", "windowminimize", win)
+        wait_for("the window to be iconic", lambda: d.wm_state(win) == "Iconic")
         second = start()
         code = second.wait(timeout=10)
         check("a second start ends", code == 0, f"exit code {code}")
-        check("the first instance is restored", holds(lambda: wm_state(win) == "Normal", 10),
-              wm_state(win))
+        check("the first instance is restored", holds(lambda: d.wm_state(win) == "Normal", 10),
+              d.wm_state(win))
         check("the second start wrote nothing", not os.path.exists(topten))
-        x, y, _, _ = geometry(win)
+        x, y, _, _ = d.geometry(win)
         check("the restored sheet shows no potentials", holds(lambda: sheet_grey(x, y) == 0),
               f"{sheet_grey(x, y)} grey pixels")
 
         # Boss: disguised and minimised; a second start undisguises it.
-        x, y, _, _ = geometry(win)
-        click(x + 431 + 49, y + 168 + 32)
-        wait_for("the disguise", lambda: wm_state(win) == "Iconic")
-        check("Boss disguises the caption", wm_name(win) == "Calculator", wm_name(win))
-        check("the task bar still names the program", icon_name(win) == "Pentolo", icon_name(win))
+        x, y, _, _ = d.geometry(win)
+        click("btnBoss", x, y)
+        wait_for("the disguise", lambda: d.wm_state(win) == "Iconic")
+        check("Boss disguises the caption", d.wm_name(win) == "Calculator", d.wm_name(win))
+        check("the task bar still names the program", d.icon_name(win) == "Pentolo", d.icon_name(win))
         third = start()
         code = third.wait(timeout=10)
         check("a start during Boss ends", code == 0, f"exit code {code}")
         check("a start restores the window after Boss",
-              holds(lambda: wm_state(win) == "Normal", 10), wm_state(win))
-        check("restoring takes the disguise off", holds(lambda: wm_name(win) == "Pentolo"),
-              wm_name(win))
+              holds(lambda: d.wm_state(win) == "Normal", 10), d.wm_state(win))
+        check("restoring takes the disguise off", holds(lambda: d.wm_name(win) == "Pentolo"),
+              d.wm_name(win))
 
         # Quit during a game asks first, in a box in the middle of the screen. A question is
         # answered by Yes or No only: no close box is offered, and neither the window
         # manager's close nor Esc answers it. "N" answers No and the game goes on.
-        x, y, _, _ = geometry(win)
-        click(x + 431 + 49, y + 128 + 16)
-        box = wait_for_window("Please confirm")
+        x, y, _, _ = d.geometry(win)
+        click("btnQuit", x, y)
+        box = d.wait_for_named("Please confirm")
         check("Quit during a game asks", bool(box))
         if box:
             check_centred(box, "the question", sw, sh)
             # What the program tells the window manager (openbox offers the close anyway).
-            hints = motif_hints(box)
+            hints = d.motif_hints(box)
             check("the question asks the window manager for no close box",
                   hints is not None and hints[0] & 1 and not hints[1] & (0x01 | 0x20),
                   f"_MOTIF_WM_HINTS {hints}")
-            wait_for("the question to have the keyboard", lambda: active_window() == int(box))
-            run("wmctrl", "-i", "-c", box, check=False)
-            run("xdotool", "key", "Escape")
-            settle(box)
+            wait_for("the question to have the keyboard", lambda: d.active_window() == int(box))
+            d.run("wmctrl", "-i", "-c", box, check=False)
+            d.key("Escape")
+            d.settle(box)
             check("neither a close request nor Esc answers the question",
                   not no_window("Please confirm") and first.poll() is None)
-            run("xdotool", "key", "n")
+            d.key("n")
             wait_for("the question to go", lambda: no_window("Please confirm"))
-        program_round_trip(win)
+        d.program_round_trip(win)
         check("No keeps the game going", first.poll() is None)
 
         # The game played to its end (each throw into the next category) ranks in the empty
         # list: the player registers and the list shows the entry.
         for k in range(1, 14):
             if k > 1:
-                click(x + 55 + 29, y + 336 + 28)  # Roll
-            cx, cy = ((56 + 49, 48 + 40 * (k - 1) + 16) if k <= 6
-                      else (281 + 48, 48 + 40 * (k - 7) + 16))
-            click(x + cx, y + cy)
+                click("btnRoll", x, y)
+            cx, cy = category(k).centre()
+            d.click(x + cx, y + cy)
             if k < 13:
-                program_round_trip(win)
-        registration = wait_for_window("Top player registration")
+                d.program_round_trip(win)
+        registration = d.wait_for_named("Top player registration")
         check("a finished game ranks in the empty list", bool(registration))
         registered = None
         if registration:
             wait_for("the registration to have the keyboard",
-                     lambda: active_window() == int(registration))
-            run("xdotool", "type", "Tester")
-            run("xdotool", "key", "Return")
-            shown_list = wait_for_window("Top players list")
+                     lambda: d.active_window() == int(registration))
+            d.type("Tester")
+            d.key("Return")
+            shown_list = d.wait_for_named("Top players list")
             check("the list shows after the registration", bool(shown_list))
             if shown_list:
                 wait_for("the list to have the keyboard",
-                         lambda: active_window() == int(shown_list))
-                registered = settled_signature(shown_list)
+                         lambda: d.active_window() == int(shown_list))
+                registered = d.settled_signature(shown_list)
                 check("the list shows the new entry", registered != empty_list)
-                run("xdotool", "key", "Return")
+                d.key("Return")
                 wait_for("the list to close", lambda: no_window("Top players list"))
 
         # Without a game in progress, Quit asks nothing: the list is written as the program ends.
-        click(x + 431 + 49, y + 128 + 16)
+        click("btnQuit", x, y)
         code = first.wait(timeout=10)
         check("Quit ends the program", code == 0, f"exit code {code}")
         check("Quit writes a 640-byte list beside the executable",
@@ -435,33 +293,33 @@ def main():
 
         # The next start loads the list; its access keys work as plain letters.
         second_run = start()
-        win = find_window(second_run)
-        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
-        run("xdotool", "key", "t")
-        top10 = wait_for_window("Top players list")
+        win = d.wait_for_window(second_run)
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("t")
+        top10 = d.wait_for_named("Top players list")
         check("T opens the top-ten list", bool(top10))
         if top10:
-            wait_for("the list to have the keyboard", lambda: active_window() == int(top10))
+            wait_for("the list to have the keyboard", lambda: d.active_window() == int(top10))
             check("the next start shows the saved entries",
-                  settled_signature(top10) == registered, "the list differs from the saved one")
-            run("xdotool", "key", "Return")
+                  d.settled_signature(top10) == registered, "the list differs from the saved one")
+            d.key("Return")
             wait_for("the list to close", lambda: no_window("Top players list"))
-        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
-        run("xdotool", "key", "a")
-        about = wait_for_window("About Pentolo")
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("a")
+        about = d.wait_for_named("About Pentolo")
         check("A opens the About box", bool(about))
         if about:
-            wait_for("the About box to have the keyboard", lambda: active_window() == int(about))
-            run("xdotool", "key", "Return")
+            wait_for("the About box to have the keyboard", lambda: d.active_window() == int(about))
+            d.key("Return")
             wait_for("the About box to close", lambda: no_window("About Pentolo"))
-        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
-        run("xdotool", "key", "b")
-        check("B hides the window for the boss", holds(lambda: wm_state(win) == "Iconic"))
-        run("wmctrl", "-i", "-a", win)
-        wait_for("the window to come back", lambda: wm_state(win) == "Normal")
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("b")
+        check("B hides the window for the boss", holds(lambda: d.wm_state(win) == "Iconic"))
+        d.run("wmctrl", "-i", "-a", win)
+        wait_for("the window to come back", lambda: d.wm_state(win) == "Normal")
 
         # Closed by the window manager: the program ends without a question or a save.
-        run("wmctrl", "-i", "-c", win)
+        d.run("wmctrl", "-i", "-c", win)
         code = second_run.wait(timeout=10)
         check("a close by the window manager ends the program", code == 0, f"exit code {code}")
         check("a close by the window manager writes nothing",
@@ -469,9 +327,9 @@ def main():
 
         # Q quits; the list loaded at the start is what it writes back.
         third_run = start()
-        win = find_window(third_run)
-        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
-        run("xdotool", "key", "q")
+        win = d.wait_for_window(third_run)
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("q")
         code = third_run.wait(timeout=10)
         check("Q quits", code == 0, f"exit code {code}")
         check("Q writes back the list it loaded",
@@ -485,8 +343,7 @@ def main():
                 p.wait()
         shutil.rmtree(work, ignore_errors=True)
 
-    print(f"desktop: {len(passes)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return report.finish()
 
 
 if __name__ == "__main__":

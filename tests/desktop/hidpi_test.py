@@ -4,7 +4,6 @@ Xvfb with openbox, against the same program at 1x: the window's size and shape,
 a caption's glyphs twice as tall, and a button picture drawn at the finer grid
 rather than a 1x picture with its pixels doubled."""
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -12,25 +11,13 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktop_checks import check, failures, geometry, holds, run, wait_for  # noqa: E402
+from desktopkit import (ABOUT_OK, ABOUT_SIZE, MAIN, WINDOW_SIZE, Display, Report,  # noqa: E402
+                        holds, wait_for)
 
 EXE = sys.argv[1]
-
-
-class Shot:
-    """A window's pixels, read as PPM."""
-
-    def __init__(self, win):
-        data = subprocess.run(["import", "-window", win, "-depth", "8", "ppm:-"],
-                              capture_output=True, check=True, timeout=20).stdout
-        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-        self.w, self.h = int(m.group(1)), int(m.group(2))
-        assert m.group(3) == b"255", "8-bit samples expected"
-        self.px = data[m.end():]
-
-    def at(self, x, y):
-        i = 3 * (y * self.w + x)
-        return tuple(self.px[i:i + 3])
+d = Display()
+report = Report("hidpi")
+check = report.check
 
 
 def start(exe, work, scale):
@@ -41,27 +28,21 @@ def start(exe, work, scale):
     proc = subprocess.Popen([exe], env=env, cwd=work, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
 
-    def search():
-        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)],
-                           capture_output=True, text=True)
-        return r.stdout.split()[0] if r.stdout.split() else None
-    win = wait_for("the main window", search)
+    win = d.wait_for_window(proc)
     # Its first paint has reached the screen once the Start caption shows as a
     # line of ink (one flush draws the whole window; an unpainted window is black
     # all over); a slow, sanitized build takes its time.
-    wait_for("its first paint", lambda: 0 < len(caption_rows(Shot(win), scale)) < 25 * scale)
+    wait_for("its first paint", lambda: 0 < len(caption_rows(d.shot(win), scale)) < 25 * scale)
     return proc, win
 
 
 def position(win):
-    return geometry(win)[:2]
+    return d.geometry(win)[:2]
 
 
 def others(proc, win):
     """The program's shown windows other than the main one."""
-    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)],
-                       capture_output=True, text=True)
-    return [w for w in r.stdout.split() if w != win]
+    return [w for w in d.windows_of(proc.pid) if w != win]
 
 
 def works_as_at_1x(proc, win):
@@ -69,49 +50,43 @@ def works_as_at_1x(proc, win):
     mouse's travel, the sheet's hint shows over the sheet, and the About box opens
     centred at twice its size and closes with OK."""
     x, y = position(win)
-    run("xdotool", "mousemove", str(x + 600), str(y + 40))
-    run("xdotool", "mousedown", "1")
-    for i in range(1, 11):
-        # Up and left: at 2x the window nearly fills the screen, and the window
-        # manager keeps it on the screen.
-        run("xdotool", "mousemove", str(x + 600 - 4 * i), str(y + 40 - 3 * i))
-        time.sleep(0.03)
-    run("xdotool", "mouseup", "1")
+    # Up and left: at 2x the window nearly fills the screen, and the window
+    # manager keeps it on the screen.
+    d.drag(x + 600, y + 40, -40, -30)
     check("at 2x a drag moves the window by the mouse's travel",
           holds(lambda: position(win) == (x - 40, y - 30)), f"from {(x, y)} to {position(win)}")
     x, y = position(win)
 
-    # The sheet: design (160, 48), 113 x 273.
     # The mouse comes onto the sheet and rests there, as a player's does.
-    run("xdotool", "mousemove", str(x + 2 * 200), str(y + 2 * 140))
+    sheet = MAIN["PaintBox1"].scaled(2)
+    d.move(x + 2 * 200, y + 2 * 140)
     time.sleep(0.2)
-    run("xdotool", "mousemove", str(x + 2 * 210), str(y + 2 * 150))
+    d.move(x + 2 * 210, y + 2 * 150)
     try:
         hint = wait_for("the sheet's hint", lambda: (others(proc, win) or [None])[0])
-        info = run("xwininfo", "-id", hint)
-        hx, hy = position(hint)
-        hw = int(re.search(r"Width:\s+(\d+)", info).group(1))
+        hx, hy, hw, _ = d.geometry(hint)
         check("at 2x the hint shows by the mouse over the sheet",
-              x + 320 <= hx <= x + 2 * 273 and y + 300 <= hy <= y + 2 * 321, f"at {hx},{hy}")
+              x + 320 <= hx <= x + sheet.x + sheet.w and y + 300 <= hy <= y + sheet.y + sheet.h,
+              f"at {hx},{hy}")
         check("at 2x the hint's text breaks at twice 160 pixels", hw <= 2 * 170, f"{hw} wide")
     except AssertionError as e:
         check("at 2x the sheet's hint shows", False, str(e))
-    run("xdotool", "mousemove", "0", "0")
+    d.move(0, 0)
     wait_for("the hint to go", lambda: not others(proc, win))
 
-    # About: design (431, 288), 98 x 33; the box is 344 x 216, centred on the screen.
-    run("xdotool", "mousemove", str(x + 2 * 480), str(y + 2 * 304), "click", "1")
+    # About: the box is centred on the screen.
+    bx, by = MAIN["btnAbout"].centre(2)
+    d.click(x + bx, y + by)
     about = wait_for("the About box", lambda: (others(proc, win) or [None])[0])
-    info = run("xwininfo", "-id", about)
-    size = tuple(int(re.search(rf"{k}:\s+(\d+)", info).group(1)) for k in ("Width", "Height"))
-    screen = run("xdpyinfo")
-    sw, sh = map(int, re.search(r"dimensions:\s+(\d+)x(\d+)", screen).groups())
-    check("at 2x the About box is twice its size", size == (688, 432), f"{size}")
+    size = tuple(d.geometry(about)[2:])
+    sw, sh = d.size()
+    aw, ah = 2 * ABOUT_SIZE[0], 2 * ABOUT_SIZE[1]
+    check("at 2x the About box is twice its size", size == (aw, ah), f"{size}")
     check("at 2x the About box is centred on the screen",
-          position(about) == ((sw - 688) // 2, (sh - 432) // 2), f"at {position(about)}")
+          position(about) == ((sw - aw) // 2, (sh - ah) // 2), f"at {position(about)}")
     ax, ay = position(about)
-    # Its OK button: design (113, 172), 89 x 33.
-    run("xdotool", "mousemove", str(ax + 2 * 157), str(ay + 2 * 188), "click", "1")
+    ok_x, ok_y = ABOUT_OK.centre(2)
+    d.click(ax + ok_x, ay + ok_y)
     check("at 2x OK closes the About box",
           holds(lambda: not others(proc, win)), "still shown")
 
@@ -119,10 +94,8 @@ def works_as_at_1x(proc, win):
 def corner_insets(win, rows):
     """How many pixels of each of the window's top rows, from its left edge, show
     what lies behind it (the screen's root, read off the screen itself)."""
-    info = run("xwininfo", "-id", win)
-    x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-    y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-    screen = Shot("root")
+    x, y = position(win)
+    screen = d.shot()
     behind = screen.at(0, screen.h - 1)  # a corner of the screen no window covers
     insets = []
     for r in range(rows):
@@ -134,10 +107,11 @@ def corner_insets(win, rows):
 
 
 def caption_rows(shot, s):
-    """The rows of the Start button's caption (dark ink right of its picture),
-    in device pixels: the button is at (431, 48), 98 x 33 window pixels."""
-    x0, x1 = (431 + 4 + 20 + 2) * s, (431 + 98 - 4) * s
-    rows = [y for y in range((48 + 4) * s, (48 + 33 - 4) * s)
+    """The rows of the Start button's caption (dark ink right of its 20-pixel picture,
+    4 pixels in), in device pixels."""
+    b = MAIN["btnNewGame"]
+    x0, x1 = (b.x + 4 + 20 + 2) * s, (b.x + b.w - 4) * s
+    rows = [y for y in range((b.y + 4) * s, (b.y + b.h - 4) * s)
             if any(sum(shot.at(x, y)) < 150 for x in range(x0, x1))]
     return rows
 
@@ -151,21 +125,19 @@ def main():
         for scale in (1, 2):
             proc, win = start(exe, work, scale)
             try:
-                info = run("xwininfo", "-id", win)
-                w = int(re.search(r"Width:\s+(\d+)", info).group(1))
-                h = int(re.search(r"Height:\s+(\d+)", info).group(1))
-                check(f"at {scale}x the window is {570 * scale} x {470 * scale}",
-                      (w, h) == (570 * scale, 470 * scale), f"{w}x{h}")
-                shape = run("xwininfo", "-shape", "-id", win)
-                m = re.search(r"Window shape extents:\s+(\d+)x(\d+)", shape)
-                check(f"at {scale}x the window is shaped over all of it",
-                      m and (int(m.group(1)), int(m.group(2))) == (w, h), m and m.group(0))
+                w, h = d.geometry(win)[2:]
+                ww, wh = WINDOW_SIZE
+                check(f"at {scale}x the window is {ww * scale} x {wh * scale}",
+                      (w, h) == (ww * scale, wh * scale), f"{w}x{h}")
+                extents = d.shape_extents(win)
+                check(f"at {scale}x the window is shaped over all of it", extents == (w, h),
+                      f"shape extents {extents}")
                 if scale == 2:
                     insets = corner_insets(win, 40)
                     check("at 2x the round corner is worked out at device pixels",
                           insets and any(i % 2 for i in insets) and insets[0] > insets[39],
                           f"insets of the top rows {insets}")
-                shots[scale] = Shot(win)
+                shots[scale] = d.shot(win)
                 if scale == 2:
                     works_as_at_1x(proc, win)
             finally:
@@ -194,10 +166,8 @@ def main():
               f"{len(blends)} colours not in the 1x picture")
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        print(f"{len(failures)} failed")
-        sys.exit(1)
+    return report.finish()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -12,116 +12,17 @@ import glob
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktop_checks import check, failures, passes  # noqa: E402
+from desktopkit import (MAIN, Display, Report, alike, bare_xvfb,  # noqa: E402
+                        check_main_window, end_group, holds, stays)
 
 EXE, MODE = sys.argv[1], sys.argv[2]
-
-
-def holds(predicate, timeout=5.0):
-    """Whether the predicate comes true within the timeout."""
-    end = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(0.05)
-
-
-def alike(a, b):
-    """Two colours that differ by no more than a compositor's dithered background does."""
-    return a is not None and b is not None and all(abs(p - q) <= 8 for p, q in zip(a, b))
-
-
-def stays(predicate, seconds):
-    """Whether the predicate stays true for that long."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not predicate():
-            return False
-        time.sleep(0.05)
-    return predicate()
-
-
-class Display:
-    """Runs X tools on one display with the session's environment."""
-
-    def __init__(self, env):
-        self.env = env
-
-    def run(self, *args, check=False):
-        r = subprocess.run(args, capture_output=True, text=True, timeout=20, env=self.env)
-        if check and r.returncode != 0:
-            raise RuntimeError(f"{args}: {r.returncode} {r.stderr.strip()}")
-        return r.stdout
-
-    def size(self):
-        return tuple(map(int, re.search(r"dimensions:\s+(\d+)x(\d+)",
-                                        self.run("xdpyinfo", check=True)).groups()))
-
-    def geometry(self, win):
-        out = self.run("xwininfo", "-id", win)
-        m = [re.search(rf"{k}:\s+(-?\d+)", out) for k in
-             ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
-        return tuple(int(g.group(1)) for g in m) if all(m) else None
-
-    def mapped(self, win):
-        return "IsViewable" in self.run("xwininfo", "-id", win)
-
-    def wm_state(self, win):
-        m = re.search(r"window state: (\w+)", self.run("xprop", "-id", win, "WM_STATE"))
-        return m.group(1) if m else None
-
-    def wm_name(self, win):
-        m = re.search(r'^WM_NAME\((\w+)\) = (?:"(.*)")?$', self.run("xprop", "-id", win, "WM_NAME"),
-                      re.M)
-        return (m.group(2) or "") if m else None
-
-    def pixel(self, x, y):
-        """The red, green and blue of a pixel of the screen."""
-        line = self.run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "+repage",
-                        "-depth", "8", "txt:-").splitlines()[-1]
-        m = re.search(r"#([0-9A-Fa-f]{6})", line)
-        return tuple(bytes.fromhex(m.group(1))) if m else None
-
-    def click(self, x, y):
-        self.run("xdotool", "mousemove", str(x), str(y))
-        time.sleep(0.1)
-        self.run("xdotool", "click", "1")
-
-    def drag(self, x, y, dx, dy):
-        self.run("xdotool", "mousemove", str(x), str(y))
-        time.sleep(0.1)
-        self.run("xdotool", "mousedown", "1")
-        try:
-            for i in range(1, 11):
-                self.run("xdotool", "mousemove", str(x + dx * i // 10), str(y + dy * i // 10))
-                time.sleep(0.03)
-        finally:
-            self.run("xdotool", "mouseup", "1")
-        time.sleep(0.3)
-
-
-def start_xvfb(work, procs):
-    """An Xvfb on a display number it picks itself; its name."""
-    read, write = os.pipe()
-    p = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
-                          "-screen", "0", "1024x768x24"], pass_fds=(write,),
-                         stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "xvfb.log"), "w"),
-                         start_new_session=True)
-    procs.append(p)
-    os.close(write)
-    with os.fdopen(read) as f:
-        number = f.readline().strip()
-    if not number:
-        raise RuntimeError("Xvfb did not start: " + open(os.path.join(work, "xvfb.log")).read())
-    return ":" + number
+report = Report(f"{MODE} session")
+check = report.check
 
 
 def start_mutter(work, runtime, outer, procs):
@@ -157,24 +58,10 @@ def start_mutter(work, runtime, outer, procs):
     client = dict(env, DISPLAY=xdisplay, WAYLAND_DISPLAY=wayland, XAUTHORITY=xauthority,
                   XDG_SESSION_TYPE="wayland")
     inner = Display(client)
-    wm = holds(lambda: "window id" in inner.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-               timeout=20)
+    wm = holds(inner.has_window_manager, timeout=20)
     if not wm:
         raise RuntimeError("mutter's Xwayland does not answer: " + open(log_path).read()[-2000:])
     return client
-
-
-def end(p):
-    """Ends a process started in a session of its own, with everything it started."""
-    if p.poll() is None:
-        try:
-            os.killpg(p.pid, signal.SIGTERM)
-            p.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            os.killpg(p.pid, signal.SIGKILL)
-            p.wait()
-        except ProcessLookupError:
-            pass
 
 
 def main():
@@ -204,7 +91,8 @@ def main():
               f"exit code {p.returncode}, standard error {p.stderr!r}")
 
     try:
-        outer_name = start_xvfb(work, servers)
+        xvfb, outer_name = bare_xvfb(work)
+        servers.append(xvfb)
         base = {k: v for k, v in os.environ.items()
                 if not k.startswith(("QT_", "WAYLAND_", "XDG_")) and k not in ("DISPLAY", "XAUTHORITY")}
         base["XDG_RUNTIME_DIR"] = runtime
@@ -224,42 +112,19 @@ def main():
         # Where the inner display lies on the outer one, for the mouse.
         ox, oy = 0, 0
         if MODE == "gnome":
-            nested = outer.run("xdotool", "search", "--onlyvisible", "--name", "^mutter$").split()
+            nested = outer.run("xdotool", "search", "--onlyvisible", "--name", "^mutter$",
+                               check=False).split()
             if nested:
                 ox, oy = outer.geometry(nested[0])[:2]
 
         first = start(client)
-        win = holds(lambda: inner.run("xdotool", "search", "--onlyvisible", "--pid",
-                                      str(first.pid)).split(), timeout=10)
+        win = holds(lambda: inner.windows_of(first.pid), timeout=10)
         check("the window is on X", bool(win),
               "" if win or first.poll() is None else f"ended: {first.stderr.read()!r}")
         if not win:
             return 1
         win = win[0]
-        sw, sh = inner.size()
-        x, y, w, h = inner.geometry(win)
-        check("the window is 570 x 470", (w, h) == (570, 470), f"{w}x{h}")
-        check("centred on the screen", (x, y) == ((sw - w) // 2, (sh - h) // 2),
-              f"at {x},{y} on {sw}x{sh}")
-        check("WM_NAME names the program", holds(lambda: inner.wm_name(win) == "Pentolo"),
-              repr(inner.wm_name(win)))
-        check("the window is shaped", "Window shape extents" in inner.run("xwininfo", "-shape",
-                                                                          "-id", win))
-        # What the player sees: each corner shows what lies beside the window in its row
-        # (the compositor's background may shade from top to bottom).
-        seen = {}
-
-        def corners_show_behind():
-            seen.update(left=outer.pixel(ox + x - 1, oy + y), corner=outer.pixel(ox + x, oy + y),
-                        right=outer.pixel(ox + x + w, oy + y + h - 1),
-                        far_corner=outer.pixel(ox + x + w - 1, oy + y + h - 1),
-                        edge=outer.pixel(ox + x + 285, oy + y + 1),
-                        beside_edge=outer.pixel(ox + x - 1, oy + y + 1))
-            return (alike(seen["corner"], seen["left"]) and alike(seen["far_corner"], seen["right"])
-                    and not alike(seen["edge"], seen["beside_edge"]))
-        check("its corners show what lies behind", holds(corners_show_behind),
-              "top left {corner} beside {left}, bottom right {far_corner} beside {right}, "
-              "top edge {edge}".format(**seen))
+        x, y, w, h = check_main_window(report, inner, win, screen=outer, offset=(ox, oy))
 
         outer.drag(ox + x + 300, oy + y + 20, 40, 30)
         moved = holds(lambda: inner.geometry(win)[:2] == (x + 40, y + 30))
@@ -269,7 +134,8 @@ def main():
 
         # Boss: minimised and disguised where a window manager iconifies; hidden where none
         # runs. Either way the window must stay so, and the program must go on.
-        outer.click(ox + x + 431 + 49, oy + y + 168 + 32)
+        bx, by = MAIN["btnBoss"].centre()
+        outer.click(ox + x + bx, oy + y + by)
         if MODE == "gnome":
             gone = holds(lambda: inner.wm_state(win) == "Iconic")
             check("Boss minimises the window", gone, f"WM_STATE {inner.wm_state(win)}")
@@ -297,8 +163,11 @@ def main():
         check("where it was", inner.geometry(win)[:2] == (x, y),
               f"at {inner.geometry(win)[:2]}, was at {x},{y}")
 
-        time.sleep(0.3)
-        outer.click(ox + x + 431 + 49, oy + y + 128 + 16)
+        # Clicked once the player sees it again: its title strip on the outer screen.
+        holds(lambda: not alike(outer.pixel(ox + x + 285, oy + y + 1),
+                                outer.pixel(ox + x - 1, oy + y + 1)))
+        qx, qy = MAIN["btnQuit"].centre()
+        outer.click(ox + x + qx, oy + y + qy)
         try:
             code = first.wait(timeout=10)
         except subprocess.TimeoutExpired:
@@ -313,11 +182,10 @@ def main():
                 p.kill()
                 p.wait()
         for p in reversed(servers):
-            end(p)
+            end_group(p)
         shutil.rmtree(work, ignore_errors=True)
 
-    print(f"{MODE} session: {len(passes)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return report.finish()
 
 
 if __name__ == "__main__":

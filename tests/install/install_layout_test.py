@@ -13,15 +13,13 @@ import xml.etree.ElementTree as ET
 
 from installtools import desktop_entry, install, resolve_exec
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktopkit import Report  # noqa: E402
+
 CMAKE, BUILD, BINDIR, DATADIR = sys.argv[1:5]
 SIZES = (16, 24, 32, 48, 64, 128, 256)
-failures = []
-
-
-def check(name, condition, detail=""):
-    print(("ok   " if condition else "FAIL ") + name + (f" ({detail})" if detail else ""))
-    if not condition:
-        failures.append(name)
+report = Report("install layout")
+check = report.check
 
 
 def png_size(path):
@@ -90,5 +88,4 @@ def main():
 
 
 main()
-print(f"{len(failures)} failed" if failures else "all passed")
-sys.exit(1 if failures else 0)
+sys.exit(report.finish())

@@ -8,15 +8,15 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 from installtools import desktop_entry, install, resolve_exec
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktop_checks import check, failures, geometry, run, wait_for  # noqa: E402
+from desktopkit import MAIN, WINDOW_SIZE, Display, Report, wait_painted  # noqa: E402
 
 CMAKE, BUILD, BINDIR, DATADIR = sys.argv[1:5]
-QUIT = (431 + 98 // 2, 128 + 33 // 2)  # the Quit button's centre in the main window
+report = Report("installed game")
+check = report.check
 
 
 def main():
@@ -38,15 +38,13 @@ def main():
         proc = subprocess.Popen([exe], env=env, cwd=elsewhere,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            win = wait_for("the main window", lambda: run(
-                "xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), check=False).split()
-                if proc.poll() is None else None)[0]
-            x, y, w, h = geometry(win)
-            assert (w, h) == (570, 470), f"main window {w}x{h}"
-            time.sleep(0.5)  # painted and taking input
-            run("xdotool", "mousemove", str(x + QUIT[0]), str(y + QUIT[1]))
-            time.sleep(0.1)
-            run("xdotool", "click", "1")
+            d = Display(env)
+            win = d.wait_for_window(proc)
+            x, y, w, h = d.geometry(win)
+            assert (w, h) == WINDOW_SIZE, f"main window {w}x{h}"
+            wait_painted(d, win)
+            qx, qy = MAIN["btnQuit"].centre()
+            d.click(x + qx, y + qy)
             code = proc.wait(timeout=10)
             check("the installed game ends on Quit", code == 0, f"exit code {code}")
         finally:
@@ -58,7 +56,7 @@ def main():
         check("the list beside the installed program", size == 640, f"{listfile}: {size}")
         stray = os.listdir(elsewhere)
         check("nothing written to the folder it was started in", not stray, str(stray))
-        return not failures
+    return report.finish()
 
 
-sys.exit(0 if main() else 1)
+sys.exit(main())
