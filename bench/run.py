@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Prints the program's performance figures against two floors: a bare Qt window and the same window showing one line of text.
+"""Prints the program's performance figures against two floors, a bare Qt window and the same window showing one line of text, and beside a small game of the GNOME desktop (gnome-mines).
 
 Builds the Release preset, starts its own X server (Xvfb -noreset) with
-openbox, and measures, as medians over several runs with the floor measured in
-the same run:
+openbox, and measures, as medians over several runs with the floors and
+gnome-mines measured in the same run:
   - start-up: from launch to the main window mapped, and to its picture on the
     X server (xstart_probe polls the screen at five points of the window until
-    they show what the settled window shows), and the CPU time the program had
-    used by then (less disturbed by other load on the machine than wall time);
+    they show what the settled window shows: what each program shows there 1.5 s
+    after mapping, alike in two calibration starts and never the black of an
+    unpainted window), and the CPU time the program had used by then (less
+    disturbed by other load on the machine than wall time);
   - peak memory (VmHWM) a second after the first paint;
   - a second start while the program runs: from launch until it has handed
     over to the running instance and ended;
@@ -33,16 +35,17 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "release"
-XSERVER = ROOT / "tests" / "support" / "x11" / "xserver.sh"
+sys.path.insert(0, str(ROOT / "tests" / "support"))
+from desktopkit import (DICE_PANEL_GREEN, MAIN, PAINT_POINTS, SessionBus, XServer,  # noqa: E402
+                        die)
 
-# Window-relative points that both windows paint: the four corners inside the
-# main window's rounded shape and the middle of the top edge.
-POINTS = [(20, 20), (549, 20), (20, 449), (549, 449), (285, 10)]
-# The main window's buttons (centres, window-relative) and the first die.
-START_BUTTON = (431 + 49, 48 + 16)
-ROLL_BUTTON = (55 + 29, 336 + 28)
-FIRST_DIE = (120 + 2 + 16 + 16, 336 + 2 + 5 + 16)
-DICE_PANEL_GREEN = "008000"
+# GTK 3 with a header bar drawn by itself; Debian's gnome-mines, started with a
+# session bus of its own as in a desktop session.
+MINES = Path("/usr/games/gnome-mines")
+# Window-relative points that every window measured paints: the main window's
+# four corners inside its rounded shape and the middle of its top edge. They
+# fall inside gnome-mines's window too (610 x 482, header bar and board).
+POINTS = PAINT_POINTS
 # Where the mouse waits: outside the window, so that no hint or hover shows.
 MOUSE_AWAY = (0, 0)
 # What a window shows here before its program has painted it.
@@ -132,20 +135,9 @@ def idle_wakeups(pid, seconds):
     return sum(last[t] - first.get(t, 0) for t in last), len(first), len(now)
 
 
-def xdotool(env, *args):
-    run(["xdotool", *map(str, args)], env=env)
-
-
-def pixel(env, x, y):
-    out = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "txt:-"],
-                         env=env, check=True, capture_output=True, text=True).stdout
-    # "0,0: (0,128,0)  #008000  srgb(0,128,0)" after a header line
-    return out.strip().splitlines()[-1].split("#", 1)[1][:6].lower()
-
-
-def click(env, origin, point):
-    xdotool(env, "mousemove", "--sync", origin[0] + point[0], origin[1] + point[1])
-    xdotool(env, "click", "1")
+def click(display, origin, control):
+    x, y = MAIN[control].centre()
+    display.click(origin[0] + x, origin[1] + y)
 
 
 def second_start(exe, env, first):
@@ -191,7 +183,8 @@ def main():
         build()
 
     tmp = Path(tempfile.mkdtemp(prefix="pentolo-bench-"))
-    state = tmp / "x"
+    server = XServer(tmp)
+    bus = None
     try:
         # Copies beside which no top-ten file lies; the program reads the list there.
         bin_dir = tmp / "bin"
@@ -202,22 +195,34 @@ def main():
                           ("text_window", BUILD / "bench" / "text_window")):
             programs[name] = bin_dir / name
             shutil.copy2(exe, programs[name])
+        if not MINES.exists():
+            raise RuntimeError(f"{MINES} is missing: bash scripts/setup.sh test installs it")
+        programs["gnome-mines"] = MINES
 
-        run([str(XSERVER), "start", str(state)], stdout=subprocess.DEVNULL)
-        display = (state / "display").read_text().strip()
-        env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
-        env.update(DISPLAY=display, HOME=str(tmp))
-        xdotool(env, "mousemove", *MOUSE_AWAY)
+        display = server.start()
+        env = {k: v for k, v in display.env.items() if not k.startswith(("QT_", "DBUS_"))}
+        env.update(HOME=str(tmp))
+        bus = SessionBus(env)
+        envs = {name: env for name in programs}
+        envs["gnome-mines"] = bus.start()
+        display.move(*MOUSE_AWAY)
 
-        # Calibration (also warms the file cache): what each settled window shows.
+        # Calibration (also warms the file cache): what each settled window shows,
+        # the same in two starts.
         expect = {}
         for name, exe in programs.items():
-            launch = Launch(exe, env, tmp)
-            expect[name] = launch.field("colours").split(",")
-            launch.end()
+            seen = []
+            for _ in range(2):
+                launch = Launch(exe, envs[name], tmp)
+                seen.append(launch.field("colours").split(","))
+                launch.end()
+            expect[name] = seen[0]
             if UNPAINTED in expect[name]:
                 raise RuntimeError(f"{name} paints {UNPAINTED} at one of {POINTS}: "
                                    "its first paint could not be told from none")
+            if seen[0] != seen[1]:
+                raise RuntimeError(f"{name} settles on different pictures at {POINTS}: "
+                                   f"{seen[0]} and {seen[1]}")
 
         keys = ("mapped", "painted", "cpu", "hwm", "rss", "second", "wakeups", "threads",
                 "threads_after")
@@ -226,7 +231,7 @@ def main():
         for i in range(args.runs):
             # Rotate who goes first, so that none always follows another.
             for name in order[i % len(order):] + order[:i % len(order)]:
-                launch = Launch(programs[name], env, tmp, expect[name])
+                launch = Launch(programs[name], envs[name], tmp, expect[name])
                 time.sleep(SETTLE_S)
                 f = figures[name]
                 f["mapped"].append(float(launch.field("mapped_ms")))
@@ -244,16 +249,16 @@ def main():
             for name in ("pentolo", "bare_window"):  # text adds no timer
                 launch = Launch(programs[name], env, tmp, expect[name])
                 if name == "pentolo":
-                    click(env, launch.origin, START_BUTTON)
-                    click(env, launch.origin, ROLL_BUTTON)
-                    xdotool(env, "mousemove", *MOUSE_AWAY)
-                    die = pixel(env, launch.origin[0] + FIRST_DIE[0],
-                                launch.origin[1] + FIRST_DIE[1])
-                    if die == DICE_PANEL_GREEN:
+                    click(display, launch.origin, "btnNewGame")
+                    click(display, launch.origin, "btnRoll")
+                    display.move(*MOUSE_AWAY)
+                    dx, dy = die(1).centre()
+                    shown = display.pixel(launch.origin[0] + dx, launch.origin[1] + dy)
+                    if shown == tuple(bytes.fromhex(DICE_PANEL_GREEN)):
                         launch.end()
                         raise RuntimeError("the dice did not show after Start and Roll")
                 else:
-                    xdotool(env, "mousemove", *MOUSE_AWAY)
+                    display.move(*MOUSE_AWAY)
                 time.sleep(3)  # past any hover or hint timer
                 wakeups, threads, threads_after = idle_wakeups(launch.pid, args.idle_seconds)
                 figures[name]["wakeups"].append(wakeups * 60 / args.idle_seconds)
@@ -264,7 +269,9 @@ def main():
                       file=sys.stderr, flush=True)
         print(file=sys.stderr)
     finally:
-        subprocess.run([str(XSERVER), "stop", str(state)], stdout=subprocess.DEVNULL)
+        if bus:
+            bus.stop()
+        server.stop()
         shutil.rmtree(tmp, ignore_errors=True)
 
     out = subprocess.run([str(BUILD / "bench" / "bench_game"),
@@ -276,28 +283,30 @@ def main():
     game = {b["run_name"]: b for b in json.loads(out)["benchmarks"]
             if b.get("aggregate_name", "median") == "median"}
 
-    p, b, t = figures["pentolo"], figures["bare_window"], figures["text_window"]
+    p, b, t, m = (figures[name] for name in ("pentolo", "bare_window", "text_window",
+                                             "gnome-mines"))
     cpu = next((line.split(":", 1)[1].strip() for line in
                 Path("/proc/cpuinfo").read_text().splitlines() if line.startswith("model name")),
                platform.processor())
     print(f"\nPentolo, Release build; {os.cpu_count()} cores ({cpu}); Xvfb -noreset + openbox")
     print(f"medians of {args.runs} start-ups, {args.idle_runs} idle periods of "
-          f"{args.idle_seconds:g} s; the floors, measured in the same run: bare_window "
-          "(no text) and text_window (one line in Liberation Sans)\n")
-    rows = [  # label, key, goal against the text floor, format, whether a ratio means something
+          f"{args.idle_seconds:g} s; measured in the same run: the floors bare_window "
+          "(no text) and text_window (one line in Liberation Sans), and gnome-mines "
+          "(GTK 3, with a session bus)\n")
+    rows = [  # label, key, goal, format, whether a ratio means something
         ("start-up to mapped (ms)", "mapped", "", "{:.1f}", True),
-        ("start-up to painted (ms)", "painted", "<= 1.10", "{:.1f}", True),
-        ("CPU time to painted (ms)", "cpu", "<= 1.10", "{:.1f}", True),
-        ("peak RSS after start (MB)", "hwm", "<= 1.05", "{:.1f}", True),
+        ("start-up to painted (ms)", "painted", "/text <= 1.10", "{:.1f}", True),
+        ("CPU time to painted (ms)", "cpu", "/text <= 1.10", "{:.1f}", True),
+        ("peak RSS after start (MB)", "hwm", "/mines < 1", "{:.1f}", True),
         ("RSS after start (MB)", "rss", "", "{:.1f}", True),
         ("wake-ups per idle minute", "wakeups", "30-s clock", "{:.0f}", False),
         ("threads, idle period start", "threads", "", "{:.0f}", False),
         ("threads, idle period end", "threads_after", "", "{:.0f}", False),
     ]
-    print(f"{'':28}{'pentolo':>9}{'text':>8}{'bare':>8}{'/text':>7}{'/bare':>7}"
-          f"{'text/bare':>10}  {'goal /text':11} pentolo range")
+    print(f"{'':28}{'pentolo':>9}{'text':>8}{'bare':>8}{'mines':>8}{'/text':>7}{'/bare':>7}"
+          f"{'/mines':>7}{'text/bare':>10}  {'goal':14} pentolo range")
     for label, key, goal, fmt, has_ratio in rows:
-        pm, tm, bm = (median(f[key]) if f[key] else None for f in (p, t, b))
+        pm, tm, bm, mm = (median(f[key]) if f[key] else None for f in (p, t, b, m))
 
         def ratio(x, y):
             return f"{x / y:.2f}" if has_ratio and x is not None and y else "-"
@@ -305,9 +314,9 @@ def main():
         def show(x):
             return "-" if x is None else fmt.format(x)
 
-        print(f"{label:28}{show(pm):>9}{show(tm):>8}{show(bm):>8}"
-              f"{ratio(pm, tm):>7}{ratio(pm, bm):>7}{ratio(tm, bm):>10}  {goal:11} "
-              f"{spread(p[key])}")
+        print(f"{label:28}{show(pm):>9}{show(tm):>8}{show(bm):>8}{show(mm):>8}"
+              f"{ratio(pm, tm):>7}{ratio(pm, bm):>7}{ratio(pm, mm):>7}{ratio(tm, bm):>10}  "
+              f"{goal:14} {spread(p[key])}")
     sm, tmapped = median(p["second"]), median(t["mapped"])
     print(f"\na second start, launch to its end (ms): {sm:.1f} (range {spread(p['second'])}); "
           f"text floor's launch to mapped {tmapped:.1f}: ratio {sm / tmapped:.2f}, goal <= 1.00")

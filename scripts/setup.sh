@@ -37,8 +37,10 @@ test_packages=(
     valgrind
     # the user pentolo-test, which plays another user in the list and guard tests (useradd)
     passwd
-    # the benchmarks: Google Benchmark (the start-up probe uses the game's Xlib)
-    libbenchmark-dev
+    # the benchmarks: Google Benchmark (the start-up probe uses the game's Xlib); gnome-mines,
+    # a small game of the GNOME desktop, only as the benchmark's yardstick, on a session bus
+    # of its own (dbus-daemon)
+    libbenchmark-dev gnome-mines dbus
 )
 
 # Drawing the pictures of assets/.
