@@ -31,6 +31,8 @@ test_packages=(
     # the same in GNOME's Wayland session: its compositor nested in Xvfb, with Xwayland, on a
     # session bus of its own; and Qt's Wayland platform, which a session would hand the game
     mutter xwayland dbus dbus-daemon qt6-wayland
+    # the screen reader's view of the game: the accessibility bus and its Python client
+    at-spi2-core python3-pyatspi
     # the install tests: the desktop's validators of the menu entry and the metainfo
     desktop-file-utils appstream
     # the leak check of whole games

@@ -85,6 +85,10 @@ void TDice::DrawPips(QPainter& Canvas, const std::vector<int>& Cells, qreal Rati
     }
 }
 
+void TDice::Press() {
+    if (isVisible() && isEnabled()) emit Click(this);
+}
+
 void TDice::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) FClicked = true;
 }

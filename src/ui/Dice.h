@@ -31,6 +31,10 @@ public:
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
+    // What a click on the die does, for a key or a screen reader: Click, unless
+    // the die is hidden or disabled and would take no click.
+    void Press();
+
 signals:
     // A left-button press and release inside the die. The second press of a
     // double click is not a click; it gives DblClick instead.

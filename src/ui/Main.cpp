@@ -262,6 +262,13 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    // Keys 1 to 5 press the dice from left to right, so that holds need no mouse.
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && event->key() >= Qt::Key_1 &&
+        event->key() < Qt::Key_1 + DiceCount) {
+        Dice[event->key() - Qt::Key_1 + 1]->Press();
+        return;
+    }
     if (!FormKey(this, event)) QWidget::keyPressEvent(event);
 }
 

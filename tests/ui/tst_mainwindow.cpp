@@ -608,6 +608,73 @@ private slots:
         QVERIFY(M->Game().Used(13));
     }
 
+    // Keys 1 to 5 do what a click on the die does, wherever the focus is in the
+    // window, and nothing while the dice are hidden.
+    void numberKeysHoldTheDice() {
+        EndGame();
+        M->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(M));
+        QTest::keyClick(M, Qt::Key_S);
+        QVERIFY(M->Game().Playing());
+        auto held = [this] {
+            QString h;
+            for (int i = 1; i <= 5; ++i) h += M->Game().Dice()[i].Held ? 'H' : '-';
+            return h;
+        };
+        auto marks = [this] {
+            QString h;
+            for (int i = 1; i <= 5; ++i) h += M->Label[i]->text() == "Hold" ? 'H' : '-';
+            return h;
+        };
+        // Before the turn's first throw the dice take no click, and no key.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QCOMPARE(held(), QString("-----"));
+        QTest::keyClick(M->btnRoll, Qt::Key_Return);
+        QCOMPARE(M->Game().RollNo(), 2);
+
+        struct Step {
+            QWidget* focus;
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            const char* after;
+        };
+        const Step steps[] = {
+            {M->btnRoll, Qt::Key_1, Qt::NoModifier, "H----"},
+            {M->btnRoll, Qt::Key_5, Qt::NoModifier, "H---H"},
+            {M->btnRoll, Qt::Key_1, Qt::NoModifier, "----H"},
+            {M->FCatButtons[7], Qt::Key_3, Qt::NoModifier, "--H-H"},
+            {M->btnQuit, Qt::Key_2, Qt::KeypadModifier, "-HH-H"},
+            // Not a die: nothing held or released, nothing else pressed.
+            {M->btnRoll, Qt::Key_6, Qt::NoModifier, "-HH-H"},
+            {M->btnRoll, Qt::Key_0, Qt::NoModifier, "-HH-H"},
+            {M->btnRoll, Qt::Key_2, Qt::ControlModifier, "-HH-H"},
+            {M->btnRoll, Qt::Key_5, Qt::NoModifier, "-HH--"},
+        };
+        for (const Step& step : steps) {
+            step.focus->setFocus();
+            QTest::keyClick(step.focus, step.key, step.mods);
+            QCOMPARE(held(), QString(step.after));
+            QCOMPARE(marks(), QString(step.after));
+        }
+        QCOMPARE(M->Game().RollNo(), 2);
+        QVERIFY(M->Game().Playing());
+
+        // The held dice keep their faces through the next throw.
+        uint16_t before[6];
+        for (int i = 1; i <= 5; ++i) before[i] = M->Dice[i]->Value();
+        M->btnRoll->setFocus();
+        QTest::keyClick(M->btnRoll, Qt::Key_Return);
+        for (int i : {2, 3}) QCOMPARE(M->Dice[i]->Value(), before[i]);
+
+        // A category entered by keyboard: the next turn hides the dice again, and
+        // the keys are idle until its first throw.
+        M->FCatButtons[13]->setFocus();
+        QTest::keyClick(M->FCatButtons[13], Qt::Key_Return);
+        QVERIFY(M->Game().Used(13));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+        QCOMPARE(held(), QString("-----"));
+    }
+
     void bossLeavesTheGameAsItWas() {
         M->btnNewGameClick();
         M->btnRollClick();
