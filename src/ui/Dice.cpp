@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -28,8 +29,23 @@ void TDice::SetSize(uint16_t v) {
 
 void TDice::SetValue(uint16_t v) {
     if (v > 6) return;
+    const bool changed = v != FValue;
     FValue = v;
     update();
+    // A reader names the die by its face.
+    if (changed) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TDice::SetHeld(bool held) {
+    if (held == FHeld) return;
+    FHeld = held;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(this, checked);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TDice::SetBackColor(QColor c) {

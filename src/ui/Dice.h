@@ -31,6 +31,10 @@ public:
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
+    // Whether the die is held, for a screen reader, which sees no hold mark.
+    bool Held() const { return FHeld; }
+    void SetHeld(bool held);
+
     // What a click on the die does, for a key or a screen reader: Click, unless
     // the die is hidden or disabled and would take no click.
     void Press();
@@ -55,5 +59,6 @@ private:
     QColor FBackColor = Qt::white;
     QColor FForeColor = Qt::black;
     int FTag = 0;
+    bool FHeld = false;
     bool FClicked = false; // a left press started here and may become a click
 };

@@ -25,10 +25,12 @@
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
 #include "ui/About.h"
+#include "ui/Access.h"
 #include "ui/BossTool.h"
 #include "ui/Dice.h"
 #include "ui/Score.h"
 #include "ui/SideWindows.h"
+#include "ui/SheetAccess.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,6 +72,7 @@ TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Sid
     // (Boss changes the caption): on X that is the name of the iconified window.
     setWindowIconText(QGuiApplication::applicationDisplayName());
     setWindowIcon(QIcon(Picture("icon.xpm")));
+    InstallMainWindowAccess();
     setFont(VclFont("System", 13));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -98,6 +101,7 @@ void TfrmMain::CreateControls() {
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setGeometry(160, 48, 113, 273);
+    ReadSheetAsTable(PaintBox1, [this] { return SheetLines(); });
     PaintBox1->setFont(VclFont("Brush Script MT", 27, true, true));
     SetHint(PaintBox1, "Score sheet for the current game");
     PaintBox1->setAccessibleName("Score sheet");
@@ -167,6 +171,7 @@ void TfrmMain::CreateControls() {
     Panel1->SetColor(Green);
     Panel1->SetBevel(TPanelBevel::None, TPanelBevel::None, 1);
     Panel1->SetClientEdge(true);
+    Panel1->setAccessibleName("Dice");
     const QPoint origin = Panel1->ClientOrigin();
     const int diceLeft[] = {16, 64, 112, 159, 207};
     const int labelLeft[] = {16, 64, 112, 160, 208};
@@ -184,6 +189,7 @@ void TfrmMain::CreateControls() {
         Label[i]->setTextFormat(Qt::PlainText);
         Label[i]->setGeometry(QRect(origin + QPoint(labelLeft[i - 1], 38), QSize(33, 17)));
         Label[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        HideFromReaders(Label[i]);
     }
 
     Datelbl1 = new TDatelbl(this, FSystem);
@@ -302,11 +308,7 @@ void TfrmMain::ShowDice() {
         Label[i]->setText(QString::fromLatin1(HoldMark(row[i])));
         Dice[i]->setVisible(row.Visible);
         Label[i]->setVisible(row.Visible);
-        // The face and the hold for a screen reader, which sees no painted pips.
-        QString said =
-            row[i].Value == BlankFace ? QStringLiteral("blank") : QString::number(row[i].Value);
-        if (row[i].Held) said += QStringLiteral(", held");
-        Dice[i]->setAccessibleDescription(said);
+        Dice[i]->SetHeld(row[i].Held);
     }
 }
 
@@ -433,4 +435,25 @@ void TfrmMain::DrawSheet(TSheetMode Mode) {
     if (shown.BonusShows == TBonusShows::Bonus) lblBonus->setText("Bonus");
     lblPoints->setText(shown.Points);
     lblRating->setText(shown.Rating);
+    AnnounceSheet(PaintBox1);
+}
+
+// What the sheet shows, for a screen reader: each category's entered score or,
+// where the sheet shows it in grey, what it would score; then the bonus cell
+// under the caption beside it, the points and the rating.
+QList<TSheetLine> TfrmMain::SheetLines() const {
+    QList<TSheetLine> lines;
+    if (!FSheet) return lines; // asked while the window is being made
+    const TSheetContent& shown = FSheet->Shown();
+    for (int k = 1; k <= CategoryCount; ++k) {
+        const TSheetRow& row = shown.Rows[k];
+        lines << TSheetLine{row.Name,
+                            row.Potential ? QStringLiteral("possible ") + row.Text : row.Text};
+    }
+    const bool bonus = shown.BonusShows == TBonusShows::Bonus;
+    lines << TSheetLine{bonus ? QStringLiteral("Bonus") : QStringLiteral("Average"),
+                        shown.BonusShows == TBonusShows::Nothing ? QString() : shown.BonusText}
+          << TSheetLine{QStringLiteral("Points"), shown.Points}
+          << TSheetLine{QStringLiteral("Rating"), shown.Rating};
+    return lines;
 }

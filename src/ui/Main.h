@@ -8,6 +8,7 @@
 #include "engine/DorpTool.h"
 #include "engine/Game.h"
 #include "ui/Sheet.h"
+#include "ui/SheetAccess.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -106,6 +107,8 @@ private:
     void ShowTurnStart();
     // The dice's faces, hold marks and visibility as the game holds them.
     void ShowDice();
+    // What the sheet shows, line by line, for a screen reader.
+    QList<TSheetLine> SheetLines() const;
 
     const TSystem& FSystem;
     TTopTenList& FTopTen;

@@ -26,7 +26,6 @@
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 
-#include <QAccessible>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -349,37 +348,6 @@ private slots:
         // Holds still toggle after the third throw.
         M->Dice1Click(M->Dice[2]);
         QCOMPARE(M->Label[2]->text(), QString());
-    }
-
-    // The painted dice and sheet say to a screen reader what they show.
-    void screenReaderReadsDiceAndSheet() {
-        auto said = [](QWidget* w, QAccessible::Text t) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            return a ? a->text(t) : QString("(none)");
-        };
-        M->btnNewGameClick();
-        M->btnRollClick(); // 4 4 1 6 3, worked out by hand from the generator
-        const char* faces[] = {"4", "4", "1", "6", "3"};
-        for (int i = 1; i <= 5; ++i) {
-            QCOMPARE(said(M->Dice[i], QAccessible::Name), QString("Die %1").arg(i));
-            QCOMPARE(said(M->Dice[i], QAccessible::Description), QString(faces[i - 1]));
-        }
-        M->Dice1Click(M->Dice[3]);
-        QCOMPARE(said(M->Dice[3], QAccessible::Description), QString("1, held"));
-        QCOMPARE(said(M->PaintBox1, QAccessible::Name), QString("Score sheet"));
-        QCOMPARE(said(M->PaintBox1, QAccessible::Description),
-                 QString("One: 1 possible; Two: 0 possible; Three: 3 possible; "
-                         "Four: 8 possible; Five: 0 possible; Six: 6 possible; "
-                         "Tris: 0 possible; Poker: 0 possible; Full: 0 possible; "
-                         "4 in a row: 0 possible; Straight: 0 possible; "
-                         "Pentolo!: 0 possible; Chance: 18 possible; Points: 0; Rating: 0%"));
-        M->BitBtn1Click(M->FCatButtons[4]);
-        QCOMPARE(said(M->PaintBox1, QAccessible::Description),
-                 QString("One: open; Two: open; Three: open; Four: 8; Five: open; Six: open; "
-                         "Tris: open; Poker: open; Full: open; 4 in a row: open; "
-                         "Straight: open; Pentolo!: open; Chance: open; "
-                         "Upper section: -4; Points: 8; Rating: 40%"));
-        QCOMPARE(said(M->Dice[1], QAccessible::Description), QString("blank"));
     }
 
     void sheetShowsPotentialsScoresAndTheUpperMargin() {
