@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""A whole game played with the keyboard alone, as a player without a mouse plays it: S starts,
+Enter rolls, 1 to 5 hold and release the dice, Tab and Enter enter a category; then the
+registration is typed and the list shown, and Q quits. Each step is checked on the screen's
+pixels (faces, hold marks, the sheet's cells) and the registration in the file Quit writes."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from board import Screen, cell_of  # noqa: E402
+from desktop_checks import check, failures, geometry, passes, run, wait_for  # noqa: E402
+
+EXE = sys.argv[1]
+# Tab from Roll passes Top ten, Start, Quit and How to Play before the open categories.
+TABS_PAST_THE_COMMANDS = 4
+
+
+def active_window():
+    m = re.search(r"# (0x[0-9a-f]+)", run("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False))
+    return int(m.group(1), 16) if m else 0
+
+
+def user_time(win):
+    m = re.search(r"= (\d+)", run("xprop", "-id", str(win), "_NET_WM_USER_TIME", check=False))
+    return int(m.group(1)) if m else None
+
+
+def window_named(name):
+    found = run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$", check=False).split()
+    return found[0] if found else None
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="pentolo-keys-")
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    exe = os.path.join(work, "pentolo")
+    shutil.copy(EXE, exe)
+    topten = os.path.join(work, "pentT10")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    env.pop("QT_QPA_PLATFORM", None)
+    program = subprocess.Popen([exe], env=env, cwd=work,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        win = wait_for("the main window", lambda: (run(
+            "xdotool", "search", "--onlyvisible", "--pid", str(program.pid),
+            check=False).split() or [None])[0])
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        x, y, _, _ = geometry(win)
+
+        def key(*names):
+            """Presses the keys on the window that has the keyboard, and waits until the
+            program has read the last of them (it stamps each key it reads on its window)."""
+            before = user_time(win)
+            run("xdotool", "key", *names)
+            wait_for(f"the program to read {names}", lambda: user_time(win) not in (None, before))
+
+        def screen(until=lambda s: True):
+            """The screen once two grabs agree and, where the test knows what the last key
+            should show, once it shows it (or the last grab, for the check to fail on)."""
+            last = [None, None]
+
+            def read():
+                s = Screen(x, y)
+                seen = ([s.face(i) for i in range(1, 6)], [s.held(i) for i in range(1, 6)],
+                        [s.cell(c) for c in range(14)])
+                same = seen == last[0]
+                last[:] = [seen, s]
+                return s if same and until(s) else None
+            try:
+                return wait_for("the window's pixels", read)
+            except AssertionError:
+                return last[1]
+
+        key("s")
+        entered = []
+        for turn in range(1, 14):
+            key("Return")  # Roll has the keyboard at the start of each turn
+            s = screen(lambda s: all(s.face(i) for i in range(1, 6)))
+            faces = [s.face(i) for i in range(1, 6)]
+            check(f"turn {turn}: Enter throws five dice", all(f and 1 <= f <= 6 for f in faces),
+                  str(faces))
+            # Hold the dice of the most frequent face by their number keys, and one more
+            # press on the first of them and back to show that a key releases too.
+            best = max(range(1, 7), key=lambda f: (faces.count(f), f))
+            held = [i for i in range(1, 6) if faces[i - 1] == best]
+            key(*[str(i) for i in held])
+            s = screen(lambda s: [s.held(i) for i in range(1, 6)] == [i in held for i in range(1, 6)])
+            check(f"turn {turn}: keys {held} hold those dice",
+                  [s.held(i) for i in range(1, 6)] == [i in held for i in range(1, 6)])
+            key(str(held[0]))
+            s = screen(lambda s: not s.held(held[0]))
+            released = not s.held(held[0])
+            key(str(held[0]))
+            s = screen(lambda s: s.held(held[0]))
+            check(f"turn {turn}: a second press releases a die and a third holds it again",
+                  released and s.held(held[0]))
+            key("Return")
+            s = screen()
+            check(f"turn {turn}: the held dice keep their faces through the next throw",
+                  all(s.face(i) == faces[i - 1] for i in held),
+                  f"before {faces}, after {[s.face(i) for i in range(1, 6)]}")
+            # Tab to an open category (a different one each turn) and enter it with Enter.
+            open_ones = [k for k in range(1, 14) if k not in entered]
+            j = turn % len(open_ones)
+            category = open_ones[j]
+            key(*["Tab"] * (TABS_PAST_THE_COMMANDS + 1 + j))
+            key("Return")
+            entered.append(category)
+            if turn < 13:
+                s = screen(lambda s: s.cell(cell_of(category)) == "black")
+                check(f"turn {turn}: Tab and Enter entered category {category}",
+                      all(s.cell(cell_of(k)) == ("black" if k in entered else "")
+                          for k in range(1, 14)) and s.face(1) is None,
+                      str([s.cell(cell_of(k)) for k in range(1, 14)]))
+
+        # The game ranks in the empty list: the name and the quote are typed, Enter registers.
+        registration = wait_for("the registration", lambda: window_named("Top player registration"))
+        wait_for("the registration to have the keyboard",
+                 lambda: active_window() == int(registration))
+        run("xdotool", "type", "Keys")
+        run("xdotool", "key", "Tab")
+        run("xdotool", "type", "No mouse")
+        run("xdotool", "key", "Return")
+        listing = wait_for("the list", lambda: window_named("Top players list"))
+        check("Enter registers and the list shows", bool(listing))
+        wait_for("the list to have the keyboard", lambda: active_window() == int(listing))
+        run("xdotool", "key", "Return")
+        wait_for("the list to close", lambda: window_named("Top players list") is None)
+        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        s = screen(lambda s: all(s.cell(cell_of(k)) == "black" for k in range(1, 14)))
+        check("the finished game stays on show",
+              all(s.cell(cell_of(k)) == "black" for k in range(1, 14)))
+
+        run("xdotool", "key", "q")
+        code = program.wait(timeout=20)
+        check("Q ends the program", code == 0, f"exit {code}")
+        data = open(topten, "rb").read() if os.path.exists(topten) else b""
+        check("the list file holds the registration typed", len(data) == 640
+              and data[1:1 + data[0]] == b"Keys" and data[17:17 + data[16]] == b"No mouse"
+              and int.from_bytes(data[60:62], "little") > 0, repr(data[:64]))
+    except Exception as e:
+        import traceback
+        traceback.print_exc()
+        check(f"keyboard run: {e}", False)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        # A key left down would repeat into the next test.
+        run("xdotool", "keyup", "Return", "Tab", "s", "q", "1", "2", "3", "4", "5", check=False)
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"keyboard: {len(passes)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
