@@ -111,7 +111,7 @@ QAccessibleInterface* MainWindowFactory(const QString& className, QObject* objec
 
 } // namespace
 
-void InstallMainWindowAccess() {
+void InstallWindowAccess() {
     QAccessible::installFactory(MainWindowFactory);
 }
 

@@ -9,7 +9,7 @@ class QWidget;
 // Hands Qt the interfaces above; harmless to call more than once. Call before
 // the main window's controls are made, as Qt keeps the first interface it
 // finds for a control.
-void InstallMainWindowAccess();
+void InstallWindowAccess();
 
 // Leaves a control out of what a reader walks through in its panel: a mark
 // whose meaning another control's state already carries.

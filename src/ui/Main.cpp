@@ -72,7 +72,7 @@ TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Sid
     // (Boss changes the caption): on X that is the name of the iconified window.
     setWindowIconText(QGuiApplication::applicationDisplayName());
     setWindowIcon(QIcon(Picture("icon.xpm")));
-    InstallMainWindowAccess();
+    InstallWindowAccess();
     setFont(VclFont("System", 13));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

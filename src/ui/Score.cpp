@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/Pictures.h"
 #include "platform/Placement.h"
+#include "ui/Access.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -46,6 +47,9 @@ QLabel* NewLabel(QList<QLabel*>& Sized, QWidget* parent, const QString& text, in
 TScoreFrm::TScoreFrm(QWidget* MainWindow)
     : TSideForm(nullptr, TFrame::None, TEscape::Ignored), FMainWindow(MainWindow) {
     setObjectName("ScoreFrm");
+    // Its title bar is off; a reader names the page after the command that opens it.
+    setAccessibleName("How to Play");
+    InstallWindowAccess();
     setFixedSize(313, 527);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -80,25 +84,36 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
         die->setGeometry(16, 8 + 24 * (face - 1), 17, 17);
         die->setScaledContents(true);
         die->setPixmap(Picture(QString(":/assets/die%1.xpm").arg(face)));
+        HideFromReaders(die);
         Image[face + 1] = die;
     }
+    // A screen reader walks the page in the order its labels were made, not row by
+    // row: each explanation reads with its row's name, and the pictures, the names
+    // and the separator line, which say nothing more, are left out.
+    auto readWith = [](QLabel* explanation, const QString& name) {
+        explanation->setAccessibleName(name + QStringLiteral(": ") +
+                                       explanation->text().simplified());
+    };
     for (int c = 1; c <= UpperCount; ++c) {
         const TPlace& at = UpperTexts[c - 1];
-        NewLabel(sized, Panel1, Categories[c].HelpText, at.Left, at.Top);
+        readWith(NewLabel(sized, Panel1, Categories[c].HelpText, at.Left, at.Top),
+                 QString::fromLatin1(Categories[c].Caption));
     }
     Label7 = NewLabel(sized, Panel1, QString(54, '-'), 48, 144);
     Label7->setObjectName("Label7");
+    HideFromReaders(Label7);
     const QFont bold = VclFont("MS Sans Serif", 13, true);
     for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
         const TPlace& at = LowerNames[c - UpperCount - 1];
-        NewLabel(sized, Panel1, Categories[c].HelpName, at.Left, at.Top, &bold);
+        HideFromReaders(NewLabel(sized, Panel1, Categories[c].HelpName, at.Left, at.Top, &bold));
     }
-    NewLabel(sized, Panel1, "Roll", 32, 384, &bold);
+    HideFromReaders(NewLabel(sized, Panel1, "Roll", 32, 384, &bold));
     for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
         const TPlace& at = LowerTexts[c - UpperCount - 1];
-        NewLabel(sized, Panel1, Categories[c].HelpText, at.Left, at.Top);
+        readWith(NewLabel(sized, Panel1, Categories[c].HelpText, at.Left, at.Top),
+                 QString::fromLatin1(Categories[c].HelpName));
     }
-    NewLabel(sized, Panel1, "Rolls the dice", 104, 384);
+    readWith(NewLabel(sized, Panel1, "Rolls the dice", 104, 384), QStringLiteral("Roll"));
     WhenFirstShown(this, [sized] {
         for (QLabel* label : sized) label->adjustSize();
     });

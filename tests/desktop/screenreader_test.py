@@ -170,6 +170,10 @@ def main():
                 ok = all(f and 1 <= f <= 6 for f in faces) and holds_for(read_as_shown)
                 check(f"turn {turn}, throw {throw}: the dice read as the screen shows them",
                       ok, f"screen {faces}, read {[d.name for d in dice]}")
+                check(f"turn {turn}, throw {throw}: Roll's new caption is announced", throw == 3
+                      or holds_for(lambda: pump() and (
+                          "object:property-change:accessible-name", f"Roll: {throw + 1}",
+                          "push button") in heard), str(heard[:6]))
                 if throw == 1:
                     # Every die comes up from blank: each one's new name is announced.
                     check(f"turn {turn}: the dice's faces are announced", holds_for(
@@ -236,6 +240,10 @@ def main():
             check(f"turn {turn}: the points read as the sheet's and the label's",
                   holds_for(lambda: pump() and rows[14] == ("Points", points.name)),
                   f"{rows[14]} {points.name}")
+            if value:
+                check(f"turn {turn}: the new points are announced", holds_for(
+                    lambda: pump() and ("object:property-change:accessible-name", points.name,
+                                        "label") in heard), str(heard[-6:]))
             if turn == 1:
                 check("the entry is announced",
                       any(t == "object:property-change:accessible-name" for t, _, r in heard

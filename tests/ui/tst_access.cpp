@@ -9,9 +9,11 @@
 #include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"
 #include "topten/Entertop.h"
+#include "topten/Top10.h"
 #include "topten/TopTool.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
+#include "ui/Score.h"
 #include "ui/Startup.h"
 
 #include <QAccessible>
@@ -281,6 +283,41 @@ private slots:
         QVERIFY(question.Acted());
         QCOMPARE(read, QStringList({"alert | Please confirm |  | ", "alert Please confirm",
                                     "label Really quit?", "button Yes", "button No"}));
+
+        TModalWatch clear([&](QWidget* w) {
+            read = QStringList{Read(w)} + Walk(QAccessible::queryAccessibleInterface(w));
+            qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
+        });
+        Windows->Top10->BitBtn2Click();
+        QVERIFY(clear.Acted());
+        QCOMPARE(read, QStringList({"alert | Please confirm |  | ", "alert Please confirm",
+                                    "label Are you sure you want to clear the top ten list?",
+                                    "button Yes", "button No"}));
+    }
+
+    // The help page reads row by row: each explanation with its row's name.
+    void helpPageReadsRowByRow() {
+        QCOMPARE(Walk(QAccessible::queryAccessibleInterface(Windows->Score.get())),
+                 QStringList({
+                     "dialog How to Play",
+                     "label SCORING",
+                     "label One: Score: sum of all 1's - Always available",
+                     "label Two: Score: sum of all 2's- Always available",
+                     "label Three: Score: sum of all 3's - Always available",
+                     "label Four: Score: sum of all 4's - Always available",
+                     "label Five: Score: sum of all 5's - Always available",
+                     "label Six: Score: sum of all 6's - Always available",
+                     "label Tris: Score: sum of all dice, At least three dice must be equal",
+                     "label Poker: Score: sum of all dice At least four dice must be equal",
+                     "label Full House: Score: 25 - You must have a tris and a deuce to use this",
+                     "label 4 in a Row: Score: 30 - Must have a small straight (i.e. four dice "
+                     "in a row)",
+                     "label Straight: Score: 40 - Must have a full straight (i.e. 12345 or 23456)",
+                     "label Pentolo!: Score: 50 - All dice must be the same",
+                     "label Chance: Score: sum of all dice - Always available",
+                     "label Roll: Rolls the dice",
+                     "button OK",
+                 }));
     }
 
     // At the end: the board idle, and the registration's fields named by their captions.
