@@ -3,8 +3,8 @@
 // after it, the dice's press action, and the messages and the registration
 // dialog. The expected readings are written out by hand.
 #include "platform/BitBtn.h"
-#include "platform/Panel.h"
 #include "platform/PaintBox.h"
+#include "platform/Panel.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"
@@ -14,6 +14,7 @@
 #include "ui/Dice.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
+#include "ui/SideWindows.h"
 #include "ui/Startup.h"
 
 #include <QAccessible>
@@ -112,7 +113,6 @@ class AccessTest : public QObject {
     Q_OBJECT
 
     TfrmMain* M = nullptr;
-    QTemporaryDir Dir;
 
     struct Row {
         QObject* control;
@@ -131,10 +131,7 @@ class AccessTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(Dir.isValid());
         M = Windows->Main.get();
-        M->FTopTenFile = Dir.filePath("accessT10").toStdString();
-        ClearTopTen();
         M->show();
         QVERIFY(QTest::qWaitForWindowExposed(M));
         M->btnNewGame->setObjectName("btnNewGame");
@@ -288,7 +285,7 @@ private slots:
             read = QStringList{Read(w)} + Walk(QAccessible::queryAccessibleInterface(w));
             qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
         });
-        Windows->Top10->BitBtn2Click();
+        Windows->Side->Top10().BitBtn2Click();
         QVERIFY(clear.Acted());
         QCOMPARE(read, QStringList({"alert | Please confirm |  | ", "alert Please confirm",
                                     "label Are you sure you want to clear the top ten list?",
@@ -297,7 +294,7 @@ private slots:
 
     // The help page reads row by row: each explanation with its row's name.
     void helpPageReadsRowByRow() {
-        QCOMPARE(Walk(QAccessible::queryAccessibleInterface(Windows->Score.get())),
+        QCOMPARE(Walk(QAccessible::queryAccessibleInterface(&Windows->Side->Score())),
                  QStringList({
                      "dialog How to Play",
                      "label SCORING",
@@ -324,7 +321,8 @@ private slots:
     void atTheEnd() {
         QStringList fields;
         TModalWatch registration([&](QWidget* w) {
-            fields << Read(Windows->EnterTop->edtName) << Read(Windows->EnterTop->edtQuote);
+            fields << Read(Windows->Side->EnterTop().edtName)
+                   << Read(Windows->Side->EnterTop().edtQuote);
             static_cast<QDialog*>(w)->reject();
         });
         while (M->Game().Playing()) {
@@ -358,7 +356,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
     System.FTimesOfDay = {12345678};
-    TWindows windows(System);
+    // The list goes to a folder of its own, never beside the test.
+    QTemporaryDir files;
+    if (!files.isValid()) return 1;
+    TWindows windows(System, nullptr,
+                     std::make_unique<TTopTenList>(files.filePath("accessT10").toStdString()));
     Windows = &windows;
     AccessTest test;
     return QTest::qExec(&test, argc, argv);
