@@ -4,7 +4,6 @@ Enter rolls, 1 to 5 hold and release the dice, Tab and Enter enter a category; t
 registration is typed and the list shown, and Q quits. Each step is checked on the screen's
 pixels (faces, hold marks, the sheet's cells) and the registration in the file Quit writes."""
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -12,30 +11,18 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board import Screen, cell_of  # noqa: E402
-from desktop_checks import check, failures, geometry, passes, run, wait_for  # noqa: E402
+from board import Board, cell_of  # noqa: E402
+from desktopkit import Display, Report, wait_for  # noqa: E402
 
 EXE = sys.argv[1]
 # Tab from Roll passes Top ten, Start, Quit and How to Play before the open categories.
 TABS_PAST_THE_COMMANDS = 4
 
 
-def active_window():
-    m = re.search(r"# (0x[0-9a-f]+)", run("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False))
-    return int(m.group(1), 16) if m else 0
-
-
-def user_time(win):
-    m = re.search(r"= (\d+)", run("xprop", "-id", str(win), "_NET_WM_USER_TIME", check=False))
-    return int(m.group(1)) if m else None
-
-
-def window_named(name):
-    found = run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$", check=False).split()
-    return found[0] if found else None
-
-
 def main():
+    report = Report("keyboard")
+    check = report.check
+    display = Display()
     work = tempfile.mkdtemp(prefix="pentolo-keys-")
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
@@ -47,18 +34,17 @@ def main():
     program = subprocess.Popen([exe], env=env, cwd=work,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        win = wait_for("the main window", lambda: (run(
-            "xdotool", "search", "--onlyvisible", "--pid", str(program.pid),
-            check=False).split() or [None])[0])
-        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
-        x, y, _, _ = geometry(win)
+        win = display.wait_for_window(program)
+        wait_for("the main window to have the keyboard",
+                 lambda: display.active_window() == int(win, 0))
 
         def key(*names):
             """Presses the keys on the window that has the keyboard, and waits until the
             program has read the last of them (it stamps each key it reads on its window)."""
-            before = user_time(win)
-            run("xdotool", "key", *names)
-            wait_for(f"the program to read {names}", lambda: user_time(win) not in (None, before))
+            before = display.user_time(win)
+            display.key(*names)
+            wait_for(f"the program to read {names}",
+                     lambda: display.user_time(win) not in (None, before))
 
         def screen(until=lambda s: True):
             """The screen once two grabs agree and, where the test knows what the last key
@@ -66,9 +52,8 @@ def main():
             last = [None, None]
 
             def read():
-                s = Screen(x, y)
-                seen = ([s.face(i) for i in range(1, 6)], [s.held(i) for i in range(1, 6)],
-                        [s.cell(c) for c in range(14)])
+                s = Board(display, win)
+                seen = s.seen()
                 same = seen == last[0]
                 last[:] = [seen, s]
                 return s if same and until(s) else None
@@ -120,24 +105,27 @@ def main():
                       str([s.cell(cell_of(k)) for k in range(1, 14)]))
 
         # The game ranks in the empty list: the name and the quote are typed, Enter registers.
-        registration = wait_for("the registration", lambda: window_named("Top player registration"))
+        registration = wait_for("the registration",
+                                lambda: display.wait_for_named("Top player registration"))
         wait_for("the registration to have the keyboard",
-                 lambda: active_window() == int(registration))
-        run("xdotool", "type", "Keys")
-        run("xdotool", "key", "Tab")
-        run("xdotool", "type", "No mouse")
-        run("xdotool", "key", "Return")
-        listing = wait_for("the list", lambda: window_named("Top players list"))
+                 lambda: display.active_window() == int(registration, 0))
+        display.type("Keys")
+        display.key("Tab")
+        display.type("No mouse")
+        display.key("Return")
+        listing = display.wait_for_named("Top players list")
         check("Enter registers and the list shows", bool(listing))
-        wait_for("the list to have the keyboard", lambda: active_window() == int(listing))
-        run("xdotool", "key", "Return")
-        wait_for("the list to close", lambda: window_named("Top players list") is None)
-        wait_for("the main window to have the keyboard", lambda: active_window() == int(win))
+        wait_for("the list to have the keyboard",
+                 lambda: display.active_window() == int(listing, 0))
+        display.key("Return")
+        wait_for("the list to close", lambda: not display.named("Top players list"))
+        wait_for("the main window to have the keyboard",
+                 lambda: display.active_window() == int(win, 0))
         s = screen(lambda s: all(s.cell(cell_of(k)) == "black" for k in range(1, 14)))
         check("the finished game stays on show",
               all(s.cell(cell_of(k)) == "black" for k in range(1, 14)))
 
-        run("xdotool", "key", "q")
+        display.key("q")
         code = program.wait(timeout=20)
         check("Q ends the program", code == 0, f"exit {code}")
         data = open(topten, "rb").read() if os.path.exists(topten) else b""
@@ -153,10 +141,10 @@ def main():
             program.kill()
             program.wait()
         # A key left down would repeat into the next test.
-        run("xdotool", "keyup", "Return", "Tab", "s", "q", "1", "2", "3", "4", "5", check=False)
+        display.run("xdotool", "keyup", "Return", "Tab", "s", "q", "1", "2", "3", "4", "5",
+                    check=False)
         shutil.rmtree(work, ignore_errors=True)
-    print(f"keyboard: {len(passes)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return report.finish()
 
 
 if __name__ == "__main__":

@@ -13,40 +13,43 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board import Screen, cell_of  # noqa: E402
-from desktop_checks import check, failures, geometry, passes, run, wait_for  # noqa: E402
+from board import Board, cell_of  # noqa: E402
+from desktopkit import Display, Report, SessionBus, holds, run, wait_for  # noqa: E402
 
 EXE = sys.argv[1]
 CATEGORIES = ("One", "Two", "Three", "Four", "Five", "Six", "Tris", "Poker", "Full",
               "4 in a row", "Straight", "Pentolo!", "Chance")
 
 
-def accessibility_bus():
-    """A session bus of the test's own with the accessibility bus on it, switched on as a
-    screen reader switches it on. Returns what to stop afterwards."""
-    out = run("dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1").split()
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = out[0]
-    bus_pid = int(out[1])
+def switch_on_accessibility(env):
+    """Starts the accessibility bus on the session bus of env and switches it on as a screen
+    reader does. Returns the bus launcher, to stop afterwards."""
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_for("the accessibility bus", lambda: subprocess.run(
         ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-         "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
+         "org.a11y.Bus.GetAddress"], env=env, capture_output=True).returncode == 0)
     run("dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-        "variant:boolean:true")
-    return bus_pid, launcher
+        "variant:boolean:true", env=env)
+    return launcher
 
 
 def main():
+    report = Report("screen reader")
+    check = report.check
+    display = Display()
     work = tempfile.mkdtemp(prefix="pentolo-reader-")
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
     exe = os.path.join(work, "pentolo")
     shutil.copy(EXE, exe)
     topten = os.path.join(work, "pentT10")
-    bus_pid, launcher = accessibility_bus()
-    # The client connects to the bus named in the environment when it is first imported.
+    bus = SessionBus()
+    env = bus.start()
+    launcher = switch_on_accessibility(env)
+    # The client connects to the bus named in this process's environment when first imported.
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
     import pyatspi
     from gi.repository import GLib
 
@@ -67,7 +70,7 @@ def main():
     pyatspi.Registry.registerEventListener(
         listen, "object:property-change:accessible-name", "object:state-changed:checked")
 
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    env = dict(env, XDG_RUNTIME_DIR=runtime)
     env.pop("QT_QPA_PLATFORM", None)
     program = subprocess.Popen([exe], env=env, cwd=work,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -112,9 +115,7 @@ def main():
     try:
         app = wait_for("the program on the accessibility bus", application, timeout=20)
         frame = wait_for("the main window", lambda: find(app, "frame", "Pentolo"))
-        win = wait_for("its X window", lambda: run("xdotool", "search", "--sync", "--onlyvisible",
-                                                  "--pid", str(program.pid)).split()[0])
-        x, y, _, _ = geometry(win)
+        win = display.wait_for_window(program)
 
         # Before the first game: the commands, the dice hidden, no hold mark among them.
         start = find(frame, "push button", "Start")
@@ -160,23 +161,23 @@ def main():
                 press(roll)
                 wait_for(f"throw {throw} of turn {turn}",
                          lambda: pump() and roll.name == f"Roll: {throw + 1}" or not sensitive(roll))
-                screen = Screen(x, y)
+                screen = Board(display, win)
                 faces = [screen.face(i) for i in range(1, 6)]
 
                 def read_as_shown():
                     pump()
                     return [d.name for d in dice] == [f"Die {i}: {f}" for i, f in
                                                        enumerate(faces, 1)]
-                ok = all(f and 1 <= f <= 6 for f in faces) and holds_for(read_as_shown)
+                ok = all(f and 1 <= f <= 6 for f in faces) and holds(read_as_shown)
                 check(f"turn {turn}, throw {throw}: the dice read as the screen shows them",
                       ok, f"screen {faces}, read {[d.name for d in dice]}")
                 check(f"turn {turn}, throw {throw}: Roll's new caption is announced", throw == 3
-                      or holds_for(lambda: pump() and (
+                      or holds(lambda: pump() and (
                           "object:property-change:accessible-name", f"Roll: {throw + 1}",
                           "push button") in heard), str(heard[:6]))
                 if throw == 1:
                     # Every die comes up from blank: each one's new name is announced.
-                    check(f"turn {turn}: the dice's faces are announced", holds_for(
+                    check(f"turn {turn}: the dice's faces are announced", holds(
                         lambda: pump() and {n for t, n, _ in heard
                                             if t == "object:property-change:accessible-name"}
                         >= {f"Die {i}: {f}" for i, f in enumerate(faces, 1)}), str(heard[:6]))
@@ -207,14 +208,14 @@ def main():
 
                     def holds_read():
                         pump()
-                        screen = Screen(x, y)
+                        screen = Board(display, win)
                         return all(checked(dice[i - 1]) == (i in held_faces)
                                    and screen.held(i) == (i in held_faces) for i in range(1, 6))
                     check(f"turn {turn}: held dice read checked where the screen marks them",
-                          holds_for(holds_read))
+                          holds(holds_read))
                     if pressed:
                         check(f"turn {turn}: each press of a die announces its hold",
-                              holds_for(lambda: pump() and {
+                              holds(lambda: pump() and {
                                   n.split(":")[0] for t, n, _ in heard
                                   if t.startswith("object:state-changed:checked")}
                                   >= {f"Die {i}" for i in pressed}), str(heard[-5:]))
@@ -232,16 +233,16 @@ def main():
                             lambda: pump() and table_rows(sheet)[k - 1][1] == str(value)
                             and table_rows(sheet))
             if turn < 13:  # the last entry's registration covers the sheet for now
-                screen = Screen(x, y)
+                screen = Board(display, win)
                 check(f"turn {turn}: {CATEGORIES[k - 1]} entered with {value}, shown in black",
                       screen.cell(cell_of(k)) == "black"
                       and all(screen.cell(cell_of(c)) == "" for c in range(1, 14)
                               if c not in entered))
             check(f"turn {turn}: the points read as the sheet's and the label's",
-                  holds_for(lambda: pump() and rows[14] == ("Points", points.name)),
+                  holds(lambda: pump() and rows[14] == ("Points", points.name)),
                   f"{rows[14]} {points.name}")
             if value:
-                check(f"turn {turn}: the new points are announced", holds_for(
+                check(f"turn {turn}: the new points are announced", holds(
                     lambda: pump() and ("object:property-change:accessible-name", points.name,
                                         "label") in heard), str(heard[-6:]))
             if turn == 1:
@@ -274,7 +275,7 @@ def main():
             pyatspi.STATE_SHOWING))
 
         # The finished game stays on show: every category read and shown as entered.
-        screen = Screen(x, y)
+        screen = Board(display, win)
         rows = table_rows(sheet)
         check("after the game the sheet reads and shows every entry",
               all(rows[k - 1] == (CATEGORIES[k - 1], str(v)) and screen.cell(cell_of(k)) == "black"
@@ -298,18 +299,9 @@ def main():
             program.wait()
         launcher.terminate()
         launcher.wait()
-        os.kill(bus_pid, 15)
+        bus.stop()
         shutil.rmtree(work, ignore_errors=True)
-    print(f"screen reader: {len(passes)} passed, {len(failures)} failed")
-    return 1 if failures else 0
-
-
-def holds_for(predicate, timeout=10.0):
-    try:
-        wait_for("", predicate, timeout)
-        return True
-    except AssertionError:
-        return False
+    return report.finish()
 
 
 if __name__ == "__main__":
