@@ -31,14 +31,6 @@ public:
 
     TShowHintEvent OnShowHint;
 
-    // Puts the hint through the handler; false when it is not to show.
-    bool Styled(QString& text, THintInfo& info) const {
-        bool canShow = true;
-        if (OnShowHint) OnShowHint(text, canShow, info);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        return canShow && !text.isEmpty();
-    }
-
     QWidget* Current() const { return FTip && FTip->isVisible() ? FTip.data() : nullptr; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -81,11 +73,14 @@ private:
         const QVariant showHint = w->property(ShowHintProperty);
         if (showHint.isValid() && !showHint.toBool()) return true;
 
+        bool canShow = true;
         const QScreen* screen = QGuiApplication::screenAt(help->globalPos());
         if (!screen) screen = w->screen();
         THintInfo info{screen->geometry().width(), QToolTip::palette().color(QPalette::ToolTipBase),
                        w, help->globalPos()};
-        if (!Styled(text, info)) return true;
+        if (OnShowHint) OnShowHint(text, canShow, info);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (!canShow || text.isEmpty()) return true;
 
         ShowHint(text, info, screen->availableGeometry());
         FControl = w;
@@ -157,9 +152,6 @@ THintFilter& HintFilter() {
 
 void SetOnShowHint(TShowHintEvent handler) {
     HintFilter().OnShowHint = std::move(handler);
-    // The hints already given now read as the handler shows them.
-    for (QWidget* w : QApplication::allWidgets())
-        if (!Hint(w).isEmpty()) w->setAccessibleDescription(ShownHint(w));
 }
 
 void SetShowHint(QWidget* w, bool show) {
@@ -171,14 +163,6 @@ void SetHint(QWidget* w, const QString& hint) {
     HintFilter();
     // Qt's tool tip text is the store, so hints set by any control reach the handler.
     w->setToolTip(hint);
-    w->setAccessibleDescription(ShownHint(w));
-}
-
-QString ShownHint(QWidget* w) {
-    QString text = Hint(w);
-    if (text.isEmpty()) return text;
-    THintInfo info{0, QToolTip::palette().color(QPalette::ToolTipBase), w, QPoint()};
-    return HintFilter().Styled(text, info) ? text : QString();
 }
 
 QString Hint(const QWidget* w) {

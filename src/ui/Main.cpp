@@ -29,8 +29,8 @@
 #include "ui/BossTool.h"
 #include "ui/Dice.h"
 #include "ui/Score.h"
-#include "ui/SideWindows.h"
 #include "ui/SheetAccess.h"
+#include "ui/SideWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,6 +51,11 @@ QPixmap Picture(const char* name) {
     return Picture(QStringLiteral(":/assets/") + QLatin1String(name));
 }
 
+// "@" in a hint breaks its line.
+QString HintLines(QString Hint) {
+    return Hint.replace(QLatin1Char('@'), QStringLiteral("\r\n"));
+}
+
 QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption) {
     auto* l = new QLabel(caption, parent);
     l->setTextFormat(Qt::PlainText);
@@ -64,8 +69,7 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& ca
 TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Side,
                    TPBJustOne* Guard)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), PBJustOne1(Guard), FSystem(System),
-      FTopTen(TopTen), FSide(Side),
-      FGame([&System] { return System.MillisecondsOfDayUtc(); }) {
+      FTopTen(TopTen), FSide(Side), FGame([&System] { return System.MillisecondsOfDayUtc(); }) {
     FSide.SetOwner(this);
     setWindowTitle(QString());
     // The task bar names the program by its title, whatever the caption says
@@ -244,6 +248,10 @@ void TfrmMain::FormCreate() {
     SetOnShowHint([this](QString& HintStr, bool& CanShow, THintInfo& HintInfo) {
         AppShowHint(HintStr, CanShow, HintInfo);
     });
+    // A screen reader hears each control's hint as the hint window shows it.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!Hint(w).isEmpty())
+            w->setAccessibleDescription(HintLines(Hint(w)).replace("\r\n", "\n"));
     WatchActivation(this, [this] { FormActivate(); });
 
     ShowIdle();
@@ -254,7 +262,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::AppShowHint(QString& HintStr, bool& CanShow, THintInfo& HintInfo) {
     (void)CanShow;
-    HintStr.replace(QLatin1Char('@'), QStringLiteral("\r\n"));
+    HintStr = HintLines(HintStr);
     HintInfo.HintMaxWidth = 160;
     HintInfo.HintColor = Lime;
 }

@@ -108,7 +108,7 @@ public:
 
     // The table's cells say what the sheet shows: its description is only its hint.
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description) return ShownHint(widget());
+        if (t == QAccessible::Description) return Hint(widget());
         return QAccessibleWidget::text(t);
     }
 
