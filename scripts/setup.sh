@@ -43,6 +43,11 @@ test_packages=(
     # a small game of the GNOME desktop, only as the benchmark's yardstick, on a session bus
     # of its own (dbus-daemon)
     libbenchmark-dev gnome-mines dbus
+    # the Debian package (scripts/package.sh): its build tools and lintian
+    dpkg-dev debhelper fakeroot lintian git
+    # the package test: a fresh Debian root (debootstrap), cached as a zstd tarball;
+    # unshare and mount (util-linux, mount) keep its mounts in a namespace of its own
+    debootstrap zstd util-linux mount
 )
 
 # Drawing the pictures of assets/.
