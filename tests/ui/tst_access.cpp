@@ -7,7 +7,7 @@
 #include "platform/Panel.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
-#include "support/RuntimeDir.h"
+#include "support/WindowTestMain.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -351,19 +350,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const auto runtime = UsePrivateRuntimeDir();
-    if (!runtime) return 1;
-    QApplication::setApplicationName("Pentolo");
-    QApplication app(argc, argv);
-    System.FTimesOfDay = {12345678};
-    // The list goes to a folder of its own, never beside the test.
-    QTemporaryDir files;
-    if (!files.isValid()) return 1;
-    TWindows windows(System, nullptr,
-                     std::make_unique<TTopTenList>(files.filePath("accessT10").toStdString()));
-    Windows = &windows;
-    AccessTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<AccessTest>(argc, argv, System, Windows, "accessT10");
 }
 
 #include "tst_access.moc"

@@ -13,7 +13,7 @@
 #include "platform/WindowManager.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
-#include "support/RuntimeDir.h"
+#include "support/WindowTestMain.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
@@ -31,7 +31,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 
@@ -737,20 +736,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // Keep the single-instance guard away from a real session's.
-    const auto runtime = UsePrivateRuntimeDir();
-    if (!runtime) return 1;
-    QApplication::setApplicationName("Pentolo");
-    QApplication app(argc, argv);
-    System.FTimesOfDay = {12345678};
-    // The list goes to a folder of its own, never beside the test.
-    QTemporaryDir files;
-    if (!files.isValid()) return 1;
-    TWindows windows(System, nullptr,
-                     std::make_unique<TTopTenList>(files.filePath("pentT10").toStdString()));
-    Windows = &windows;
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<MainWindowTest>(argc, argv, System, Windows, "pentT10");
 }
 
 #include "tst_mainwindow.moc"
