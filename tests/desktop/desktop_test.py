@@ -2,16 +2,14 @@
 """The real program on a real X server with a window manager, driven with
 xdotool and read with xprop and xwininfo, as a player's desktop would."""
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktopkit import (MAIN, SHEET_GREY, WINDOW_SIZE, Display, Report, category,  # noqa: E402
-                        check_main_window, holds, stays, wait_for)
+from desktopkit import (MAIN, SHEET_GREY, WINDOW_SIZE, Display, GameCopy, Report,  # noqa: E402
+                        category, check_main_window, holds, stays, wait_for)
 
 EXE = sys.argv[1]
 d = Display()
@@ -51,23 +49,15 @@ def no_window(name):
 
 
 def main():
-    work = tempfile.mkdtemp(prefix="pentolo-desktop-")
-    runtime = os.path.join(work, "runtime")
-    os.mkdir(runtime, 0o700)
+    game = GameCopy(EXE, "pentolo-desktop-")
     # As in a Wayland session whose player asked Qt for Wayland: the program runs on X all
     # the same (there is no compositor behind the name, so Qt would fail on Wayland).
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-pentolo-test",
-               XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
-    exe = os.path.join(work, "pentolo")
-    shutil.copy(EXE, exe)
-    topten = os.path.join(work, "pentT10")
-    procs = []
+    env = game.env(WAYLAND_DISPLAY="wayland-pentolo-test", XDG_SESSION_TYPE="wayland",
+                   QT_QPA_PLATFORM="wayland")
+    topten = game.topten
 
     def start():
-        p = subprocess.Popen([exe], env=env, cwd=work,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        procs.append(p)
-        return p
+        return game.start(env)
 
     try:
         first = start()
@@ -146,7 +136,7 @@ def main():
         # program was active in between.
         other = subprocess.Popen(["xmessage", "-geometry", "200x80+0+0", "another program"],
                                  env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        procs.append(other)
+        game.procs.append(other)
         # xmessage does not give its process number to its window: it is found by its class.
         wait_for("the other program's window",
                  lambda: d.run("xdotool", "search", "--onlyvisible", "--class", "^xmessage$",
@@ -337,11 +327,7 @@ def main():
     except Exception as e:  # a step that could not run is a failure too
         check(f"desktop run: {e}", False)
     finally:
-        for p in procs:
-            if p.poll() is None:
-                p.kill()
-                p.wait()
-        shutil.rmtree(work, ignore_errors=True)
+        game.close()
 
     return report.finish()
 

@@ -4,15 +4,13 @@ Xvfb with openbox, against the same program at 1x: the window's size and shape,
 a caption's glyphs twice as tall, and a button picture drawn at the finer grid
 rather than a 1x picture with its pixels doubled."""
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktopkit import (ABOUT_OK, ABOUT_SIZE, MAIN, WINDOW_SIZE, Display, Report,  # noqa: E402
-                        holds, wait_for)
+from desktopkit import (ABOUT_OK, ABOUT_SIZE, MAIN, WINDOW_SIZE, Display, GameCopy,  # noqa: E402
+                        Report, holds, wait_for)
 
 EXE = sys.argv[1]
 d = Display()
@@ -20,13 +18,12 @@ report = Report("hidpi")
 check = report.check
 
 
-def start(exe, work, scale):
-    runtime = tempfile.mkdtemp(dir=work)
+def start(game, scale):
+    runtime = tempfile.mkdtemp(dir=game.work)
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_SCALE_FACTOR=str(scale))
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("QT_ENABLE_HIGHDPI_SCALING", None)
-    proc = subprocess.Popen([exe], env=env, cwd=work, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    proc = game.start(env)
 
     win = d.wait_for_window(proc)
     # Its first paint has reached the screen once the Start caption shows as a
@@ -117,13 +114,11 @@ def caption_rows(shot, s):
 
 
 def main():
-    work = tempfile.mkdtemp(prefix="pentolo-hidpi-")
-    exe = os.path.join(work, "pentolo")
-    shutil.copy(EXE, exe)
+    game = GameCopy(EXE, "pentolo-hidpi-")
     shots = {}
     try:
         for scale in (1, 2):
-            proc, win = start(exe, work, scale)
+            proc, win = start(game, scale)
             try:
                 w, h = d.geometry(win)[2:]
                 ww, wh = WINDOW_SIZE
@@ -165,7 +160,7 @@ def main():
         check("the Start picture at 2x has no colours blended from 1x pixels", not blends,
               f"{len(blends)} colours not in the 1x picture")
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        game.close()
     return report.finish()
 
 

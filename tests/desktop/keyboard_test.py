@@ -4,15 +4,12 @@ Enter rolls, 1 to 5 hold and release the dice, Tab and Enter enter a category; t
 registration is typed and the list shown, and Q quits. Each step is checked on the screen's
 pixels (faces, hold marks, the sheet's cells) and the registration in the file Quit writes."""
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from board import Board, cell_of  # noqa: E402
-from desktopkit import Display, Report, wait_for  # noqa: E402
+from desktopkit import Display, GameCopy, Report, first_entry, wait_for  # noqa: E402
 
 EXE = sys.argv[1]
 # Tab from Roll passes Top ten, Start, Quit and How to Play before the open categories.
@@ -23,16 +20,10 @@ def main():
     report = Report("keyboard")
     check = report.check
     display = Display()
-    work = tempfile.mkdtemp(prefix="pentolo-keys-")
-    runtime = os.path.join(work, "runtime")
-    os.mkdir(runtime, 0o700)
-    exe = os.path.join(work, "pentolo")
-    shutil.copy(EXE, exe)
-    topten = os.path.join(work, "pentT10")
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    game = GameCopy(EXE, "pentolo-keys-")
+    env = game.env()
     env.pop("QT_QPA_PLATFORM", None)
-    program = subprocess.Popen([exe], env=env, cwd=work,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = game.start(env)
     try:
         win = display.wait_for_window(program)
         wait_for("the main window to have the keyboard",
@@ -128,22 +119,20 @@ def main():
         display.key("q")
         code = program.wait(timeout=20)
         check("Q ends the program", code == 0, f"exit {code}")
-        data = open(topten, "rb").read() if os.path.exists(topten) else b""
-        check("the list file holds the registration typed", len(data) == 640
-              and data[1:1 + data[0]] == b"Keys" and data[17:17 + data[16]] == b"No mouse"
-              and int.from_bytes(data[60:62], "little") > 0, repr(data[:64]))
+        data = game.list_bytes()
+        entry = first_entry(data)
+        check("the list file holds the registration typed", entry is not None
+              and entry[:2] == (b"Keys", b"No mouse") and entry[2] > 0, repr(data[:64]))
     except Exception as e:
         import traceback
         traceback.print_exc()
         check(f"keyboard run: {e}", False)
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        game.stop()
         # A key left down would repeat into the next test.
         display.run("xdotool", "keyup", "Return", "Tab", "s", "q", "1", "2", "3", "4", "5",
                     check=False)
-        shutil.rmtree(work, ignore_errors=True)
+        game.close()
     return report.finish()
 
 

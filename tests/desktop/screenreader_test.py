@@ -6,15 +6,14 @@ registration checked against the top-ten file written at the end.
 
 Runs with the system's Python, for which Debian packages the accessibility client (pyatspi)."""
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from board import Board, cell_of  # noqa: E402
-from desktopkit import Display, Report, SessionBus, holds, run, wait_for  # noqa: E402
+from desktopkit import (Display, GameCopy, Report, SessionBus, first_entry,  # noqa: E402
+                        holds, run, wait_for)
 
 EXE = sys.argv[1]
 CATEGORIES = ("One", "Two", "Three", "Four", "Five", "Six", "Tris", "Poker", "Full",
@@ -39,12 +38,7 @@ def main():
     report = Report("screen reader")
     check = report.check
     display = Display()
-    work = tempfile.mkdtemp(prefix="pentolo-reader-")
-    runtime = os.path.join(work, "runtime")
-    os.mkdir(runtime, 0o700)
-    exe = os.path.join(work, "pentolo")
-    shutil.copy(EXE, exe)
-    topten = os.path.join(work, "pentT10")
+    game = GameCopy(EXE, "pentolo-reader-")
     bus = SessionBus()
     env = bus.start()
     launcher = switch_on_accessibility(env)
@@ -70,10 +64,9 @@ def main():
     pyatspi.Registry.registerEventListener(
         listen, "object:property-change:accessible-name", "object:state-changed:checked")
 
-    env = dict(env, XDG_RUNTIME_DIR=runtime)
+    env = game.env(env)
     env.pop("QT_QPA_PLATFORM", None)
-    program = subprocess.Popen([exe], env=env, cwd=work,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = game.start(env)
 
     def application():
         pump()
@@ -283,24 +276,20 @@ def main():
         press(quit_button)
         code = program.wait(timeout=20)
         check("Quit, pressed through its action, ends the program", code == 0, f"exit {code}")
-        data = open(topten, "rb").read() if os.path.exists(topten) else b""
-        check("the list file holds the game as read", len(data) == 640
-              and data[1:1 + data[0]] == b"Reader"
-              and data[17:17 + data[16]] == b"Heard every die"
-              and int.from_bytes(data[60:62], "little") == total,
+        data = game.list_bytes()
+        check("the list file holds the game as read",
+              first_entry(data) == (b"Reader", b"Heard every die", total),
               f"{len(data)} bytes, first entry {data[:64]!r}")
     except Exception as e:  # a failure to find or act: reported as a failing check
         import traceback
         traceback.print_exc()
         check(f"screen reader run: {e}", False)
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        game.stop()
         launcher.terminate()
         launcher.wait()
         bus.stop()
-        shutil.rmtree(work, ignore_errors=True)
+        game.close()
     return report.finish()
 
 

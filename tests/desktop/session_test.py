@@ -14,10 +14,9 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktopkit import (MAIN, Display, Report, alike, bare_xvfb,  # noqa: E402
+from desktopkit import (MAIN, Display, GameCopy, Report, alike, bare_xvfb,  # noqa: E402
                         check_main_window, end_group, holds, stays)
 
 EXE, MODE = sys.argv[1], sys.argv[2]
@@ -68,19 +67,12 @@ def main():
     if MODE not in ("gnome", "bare"):
         print(f"usage: {sys.argv[0]} PENTOLO gnome|bare", file=sys.stderr)
         return 2
-    work = tempfile.mkdtemp(prefix=f"pentolo-{MODE}-")
-    runtime = os.path.join(work, "runtime")
-    os.mkdir(runtime, 0o700)
-    exe = os.path.join(work, "pentolo")
-    shutil.copy(EXE, exe)
-    topten = os.path.join(work, "pentT10")
-    servers, procs = [], []
+    game = GameCopy(EXE, f"pentolo-{MODE}-")
+    work, runtime, exe, topten = game.work, game.runtime, game.exe, game.topten
+    servers = []
 
     def start(env):
-        p = subprocess.Popen([exe], env=env, cwd=work, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.PIPE, text=True)
-        procs.append(p)
-        return p
+        return game.start(env, stderr=subprocess.PIPE, text=True)
 
     def without_window(env, what, expected):
         """A start that must end at once with one line on standard error."""
@@ -177,13 +169,10 @@ def main():
     except Exception as e:  # a step that could not run is a failure too
         check(f"{MODE} session: {e}", False)
     finally:
-        for p in procs:
-            if p.poll() is None:
-                p.kill()
-                p.wait()
+        game.stop()
         for p in reversed(servers):
             end_group(p)
-        shutil.rmtree(work, ignore_errors=True)
+        game.close()
 
     return report.finish()
 

@@ -49,6 +49,18 @@ The main window's controls, at 96 dpi relative to the window (tests/support/desk
     category(k), die(i)                 BitBtn k, Dice i
     WINDOW_SIZE, ABOUT_OK, ABOUT_SIZE, PAINT_POINTS, SHEET_GREY, DICE_PANEL_GREEN
 
+The program under test, copied:
+    game = GameCopy(exe, prefix)        the program copied to game.exe in a fresh folder
+                                        game.work, where its list is game.topten, with a
+                                        runtime folder of its own, game.runtime
+    game.env(base=None, **more)         base (else os.environ) with that runtime folder
+    game.start(env, **popen)            started in game.work, output dropped unless popen
+                                        says otherwise; kept in game.procs
+    game.list_bytes()                   the list file as written, b"" if none
+    first_entry(data)                   (name, quote, points) of a 640-byte list, else None
+    game.stop(), game.close()           kill what of game.procs still runs; close also
+                                        removes game.work
+
 Checks:
     report = Report("desktop"); report.check(name, condition, detail="") ...;
     sys.exit(report.finish())           prints each check and the counts; 1 if any failed
@@ -59,11 +71,12 @@ Checks:
 from .checks import Report, alike, check_main_window, painted, wait_painted
 from .controls import (ABOUT_OK, ABOUT_SIZE, DICE_PANEL_GREEN, MAIN, PAINT_POINTS, SHEET_GREY,
                        WINDOW_SIZE, Rect, category, die)
+from .gamecopy import GameCopy, first_entry
 from .servers import SessionBus, XServer, bare_xvfb, end_group
 from .waits import holds, stays, wait_for
 from .xdisplay import Display, Shot, run
 
 __all__ = ["ABOUT_OK", "ABOUT_SIZE", "DICE_PANEL_GREEN", "MAIN", "PAINT_POINTS", "SHEET_GREY",
-           "WINDOW_SIZE", "Display", "Rect", "Report", "SessionBus", "Shot", "XServer", "alike",
-           "bare_xvfb", "category", "check_main_window", "die", "end_group", "holds", "painted",
-           "run", "stays", "wait_for", "wait_painted"]
+           "WINDOW_SIZE", "Display", "GameCopy", "Rect", "Report", "SessionBus", "Shot", "XServer",
+           "alike", "bare_xvfb", "category", "check_main_window", "die", "end_group",
+           "first_entry", "holds", "painted", "run", "stays", "wait_for", "wait_painted"]
