@@ -13,9 +13,15 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 
 int main() {
+    // One heap for every thread: the threads that read the font configuration
+    // and decode the background, and Qt's own, would each get an arena of their
+    // own whose partly used pages stay resident; they allocate little and
+    // seldom, so sharing the one heap costs them nothing measurable.
+    mallopt(M_ARENA_MAX, 1);
     // The windows place themselves, bring a running instance forward and take a
     // rounded shape: Wayland lets a client do none of that. So the program runs on
     // X wherever an X server answers, Xwayland in a Wayland session included,
