@@ -85,6 +85,9 @@ struct TStretch {
     int operator()(int d) const { return static_cast<int>((Base + d * Step) >> 16); }
 };
 
+// Bytes of a decoded pixel: R, G, B.
+constexpr int Bytes = 3;
+
 // Only plain C locals live across the setjmp in here.
 bool Decode(const TLibJpeg& lib, const unsigned char* bytes, unsigned long size, int width,
             int height, QImage* image) {
@@ -109,13 +112,16 @@ bool Decode(const TLibJpeg& lib, const unsigned char* bytes, unsigned long size,
         lib.destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_EXT_BGRX; // QImage::Format_RGB32 on little-endian
+    // Three bytes a pixel, as QImage::Format_RGB888 lays them out: the picture
+    // is opaque, and the window keeps it for every repaint, so the fourth
+    // byte of 32-bit RGB would be a quarter of its memory spent on nothing.
+    info.out_color_space = JCS_RGB;
     lib.start_decompress(&info);
     const int fromWidth = static_cast<int>(info.output_width);
     const int fromHeight = static_cast<int>(info.output_height);
     const bool natural = width <= 0 || height <= 0 || (width == fromWidth && height == fromHeight);
     const int toWidth = natural ? fromWidth : width, toHeight = natural ? fromHeight : height;
-    *image = QImage(toWidth, toHeight, QImage::Format_RGB32);
+    *image = QImage(toWidth, toHeight, QImage::Format_RGB888);
     if (image->isNull()) {
         lib.destroy_decompress(&info);
         return false;
@@ -131,23 +137,24 @@ bool Decode(const TLibJpeg& lib, const unsigned char* bytes, unsigned long size,
         // shows the same decoded row as the one above is a copy of it.
         const auto common = reinterpret_cast<j_common_ptr>(&info);
         JSAMPARRAY decoded =
-            (*info.mem->alloc_sarray)(common, JPOOL_IMAGE, info.output_width * 4, 1);
+            (*info.mem->alloc_sarray)(common, JPOOL_IMAGE, info.output_width * Bytes, 1);
         auto* columns = static_cast<int*>((*info.mem->alloc_small)(
             common, JPOOL_IMAGE, static_cast<size_t>(toWidth) * sizeof(int)));
         const TStretch across(fromWidth, toWidth), down(fromHeight, toHeight);
         for (int x = 0; x < toWidth; ++x) columns[x] = across(x);
-        const auto* from = reinterpret_cast<const quint32*>(decoded[0]);
+        const unsigned char* from = decoded[0];
         const qsizetype rowBytes = image->bytesPerLine();
         int decodedRow = -1;
         for (int y = 0; y < toHeight; ++y) {
-            auto* to = reinterpret_cast<quint32*>(image->scanLine(y));
+            unsigned char* to = image->scanLine(y);
             const int wanted = down(y);
             if (wanted == decodedRow) {
                 std::memcpy(to, image->constScanLine(y - 1), static_cast<size_t>(rowBytes));
                 continue;
             }
             for (; decodedRow < wanted; ++decodedRow) lib.read_scanlines(&info, decoded, 1);
-            for (int x = 0; x < toWidth; ++x) to[x] = from[columns[x]];
+            for (int x = 0; x < toWidth; ++x)
+                std::memcpy(to + x * Bytes, from + columns[x] * Bytes, Bytes);
         }
         // The rest is read too, so that a damaged end is still noticed.
         while (info.output_scanline < info.output_height) lib.read_scanlines(&info, decoded, 1);

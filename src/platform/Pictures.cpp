@@ -153,5 +153,7 @@ QPixmap StretchedPicture(const QString& path, QSize size,
         image = prefetch.Image.get();
     else
         image = StretchedImage(path, size, ratio, decode);
-    return QPixmap::fromImage(std::move(image));
+    // Kept in the decoder's format: a pixmap made for painting would widen a
+    // 24-bit picture to 32 bits, a third more memory for the same pixels.
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }

@@ -38,7 +38,8 @@ private slots:
     }
 
     // The background is stretched while it is decoded: the pixels must be
-    // those of the toolkit's own nearest-pixel stretch, in both directions.
+    // those of the toolkit's own nearest-pixel stretch of a 32-bit picture,
+    // in both directions (its stretch of a 24-bit one rounds differently).
     void stretchesAsTheToolkitDoes_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("the window, 570 x 470") << QSize(570, 470);
@@ -52,7 +53,9 @@ private slots:
         const QByteArray data = Background();
         const QImage stretched = DecodeJpeg(data, size);
         QCOMPARE(stretched.size(), size);
-        QCOMPARE(stretched, DecodeJpeg(data).scaled(size));
+        QCOMPARE(stretched.format(), QImage::Format_RGB888);
+        QCOMPARE(stretched.convertToFormat(QImage::Format_RGB32),
+                 DecodeJpeg(data).convertToFormat(QImage::Format_RGB32).scaled(size));
     }
 
     void refusesDamagedData_data() {
