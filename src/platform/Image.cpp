@@ -28,8 +28,9 @@ void TImage::paintEvent(QPaintEvent* event) {
     if (FPicture.isNull()) return;
     QPainter painter(this);
     // Exposed piece by piece: under a clip of one rectangle the paint engine
-    // copies the picture's rows as they are, where under the window's
-    // irregular clip it would blend every row, spread over helper threads.
+    // converts the picture's rows straight into the window's, where under the
+    // window's irregular clip it would blend every row, spread over helper
+    // threads.
     for (const QRect& piece : event->region()) {
         painter.setClipRect(piece);
         painter.drawPixmap(0, 0, FPicture);
