@@ -1,6 +1,5 @@
 #include "platform/Jpeg.h"
 
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -76,11 +75,13 @@ void Silent(j_common_ptr) {}
 // Where output pixel d of a row or column of length to samples one of length
 // from: the toolkit's fast (nearest-pixel) stretch, in its 16.16 fixed
 // point, so that a stretch made while decoding gives the same pixels as one
-// made afterwards. The last index stays below from.
+// made afterwards. The last index stays below from. The toolkit's ceiling
+// is taken in integers: for pictures up to 8192 pixels the result is the
+// same, and the program maps no page of the maths library for it.
 struct TStretch {
     qint64 Base, Step;
     TStretch(int from, int to)
-        : Base(static_cast<qint64>(std::ceil(0.5 * from / to * 65536)) - 1),
+        : Base((qint64{from} * 32768 + to - 1) / to - 1),
           Step(static_cast<qint64>(65536.0 * from / to)) {}
     int operator()(int d) const { return static_cast<int>((Base + d * Step) >> 16); }
 };
