@@ -46,25 +46,6 @@ TSheetContent BlankContent() {
 
 } // namespace
 
-QString TSheetContent::Spoken() const {
-    QStringList spoken;
-    for (int k = 1; k <= CategoryCount; ++k) {
-        const TSheetRow& row = Rows[k];
-        if (row.Text.isEmpty())
-            spoken << QStringLiteral("%1: open").arg(row.Name);
-        else if (row.Potential)
-            spoken << QStringLiteral("%1: %2 possible").arg(row.Name, row.Text);
-        else
-            spoken << QStringLiteral("%1: %2").arg(row.Name, row.Text);
-    }
-    if (BonusShows == TBonusShows::Bonus)
-        spoken << QStringLiteral("Bonus: %1").arg(BonusText);
-    else if (BonusShows == TBonusShows::Margin)
-        spoken << QStringLiteral("Upper section: %1").arg(BonusText);
-    spoken << QStringLiteral("Points: %1").arg(Points) << QStringLiteral("Rating: %1").arg(Rating);
-    return spoken.join(QStringLiteral("; "));
-}
-
 int32_t TSheet::CellOf(int Category) {
     return Category <= UpperCount ? Category - 1 : Category;
 }
@@ -135,7 +116,6 @@ const TSheetContent& TSheet::Draw(const TGame& Game, TSheetMode Mode) {
     }
     if (FShown.BonusShows != TBonusShows::Nothing)
         DrawCell(BonusCell, FShown.BonusText, FShown.BonusColour);
-    FBox.setAccessibleDescription(FShown.Spoken());
     return FShown;
 }
 

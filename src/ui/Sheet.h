@@ -1,8 +1,8 @@
 #pragma once
 // The score sheet: the grid between the two columns of category buttons, one
 // cell beside each button and one more for the upper section's bonus. It holds
-// no game of its own: it draws what a game holds, and says the same in words
-// for a screen reader, since its cells are painted.
+// no game of its own: it draws what a game holds and keeps what it drew, which
+// the screen reader's table (SheetAccess) reads, since its cells are painted.
 #include "engine/Arrays.h"
 #include "engine/DorpTool.h"
 
@@ -45,10 +45,6 @@ struct TSheetContent {
     QColor BonusColour;
     QString Points; // "98"
     QString Rating; // "70%"
-
-    // The same in words: "One: 1 possible; Two: open; Three: 9; ...;
-    // Upper section: +2; Points: 9; Rating: 60%".
-    QString Spoken() const;
 };
 
 class TSheet {
@@ -74,8 +70,7 @@ public:
 
     // The empty grid: white, blue lines, every cell blank.
     void DrawGrid();
-    // Draws every cell as Describe gives it and hands the words to the box's
-    // description; returns what it drew.
+    // Draws every cell as Describe gives it; returns what it drew.
     const TSheetContent& Draw(const TGame& Game, TSheetMode Mode);
     // What the last Draw drew.
     const TSheetContent& Shown() const { return FShown; }

@@ -80,12 +80,6 @@ private slots:
         CheckRows(content,
                   {"0?", "4?", "3?", "8", "5?", "6?", "0?", "0?", "0?", "0?", "0?", "0?", "18?"});
         QCOMPARE(content.Points, QString("8"));
-        QCOMPARE(content.Spoken(),
-                 QString("One: 0 possible; Two: 4 possible; Three: 3 possible; Four: 8; "
-                         "Five: 5 possible; Six: 6 possible; Tris: 0 possible; "
-                         "Poker: 0 possible; Full: 0 possible; 4 in a row: 0 possible; "
-                         "Straight: 0 possible; Pentolo!: 0 possible; Chance: 18 possible; "
-                         "Upper section: -4; Points: 8; Rating: 40%"));
     }
 };
 
