@@ -295,7 +295,12 @@ void TestCanvas::paintBoxCallsOnPaintForWindowSystemOnly() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(paints.Count > 0);
-    QCOMPARE(onPaint, 1);
+    // The window system may paint a new window once more as it makes it active (it does
+    // after other windows have come and gone): the count from here on is what matters.
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(marker.Settle());
+    const int shown = onPaint;
+    QVERIFY(shown >= 1);
     QCOMPARE(OnScreen(box).pixel(0, 0), Blue);
     QCOMPARE(OnScreen(box).pixel(50, 50), White);
 
@@ -315,7 +320,7 @@ void TestCanvas::paintBoxCallsOnPaintForWindowSystemOnly() {
     c.FillRect(60, 240, 64, 244);
     QTRY_VERIFY(paints.Count > before);
     QVERIFY(marker.Settle());
-    QCOMPARE(onPaint, 1);
+    QCOMPARE(onPaint, shown);
     const QImage screen = OnScreen(box);
     QCOMPARE(screen.pixel(61, 241), Red);
     QCOMPARE(screen.pixel(0, 0), Blue);
@@ -324,7 +329,7 @@ void TestCanvas::paintBoxCallsOnPaintForWindowSystemOnly() {
     // A grab is a paint request of the window system: OnPaint draws its frame again, and
     // what it leaves alone keeps the owner's drawing.
     const QImage grabbed = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(onPaint, 2);
+    QCOMPARE(onPaint, shown + 1);
     QCOMPARE(grabbed.pixel(61, 241), Red);
     QCOMPARE(grabbed.pixel(112, 272), Blue);
 }

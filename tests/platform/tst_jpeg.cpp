@@ -2,7 +2,9 @@
 // null image instead of ending the program or showing grey padding.
 #include "platform/Jpeg.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 class JpegTest : public QObject {
@@ -19,9 +21,22 @@ class JpegTest : public QObject {
     }
 
 private slots:
-    // First, before Qt's own reader (below) maps the library for its plugin:
-    // the decoder opens libjpeg for a decode and lets it go afterwards.
+    // The decoder opens libjpeg for a decode and lets it go afterwards. Qt's own reader
+    // (below) maps the library for its plugin and keeps it: after it, the check runs alone
+    // in a process of its own, this program with this function only.
     void keepsNoDecoderLoaded() {
+        if (LibJpegMapped() && qEnvironmentVariableIsEmpty("PENTOLO_JPEG_ALONE")) {
+            QProcess alone;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("PENTOLO_JPEG_ALONE", "1");
+            alone.setProcessEnvironment(env);
+            alone.setProcessChannelMode(QProcess::ForwardedChannels);
+            alone.start(QCoreApplication::applicationFilePath(), {"keepsNoDecoderLoaded"});
+            QVERIFY(alone.waitForFinished(60000));
+            QCOMPARE(alone.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(alone.exitCode(), 0);
+            return;
+        }
         QVERIFY(!LibJpegMapped());
         QVERIFY(!DecodeJpeg(Background(), QSize(570, 470)).isNull());
         QVERIFY(!LibJpegMapped());

@@ -23,11 +23,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <optional>
 
 namespace {
-
-TFixedSystem System;
-TWindows* Windows = nullptr;
 
 QString RoleName(QAccessible::Role role) {
     switch (role) {
@@ -111,6 +109,7 @@ QStringList Sheet(QWidget* sheet) {
 class AccessTest : public QObject {
     Q_OBJECT
 
+    std::optional<TFreshWindows> W;
     TfrmMain* M = nullptr;
 
     struct Row {
@@ -129,14 +128,20 @@ class AccessTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        M = Windows->Main.get();
+    // Each test function reads windows of its own; Start reads 03:25:45.678 UTC.
+    void init() {
+        W.emplace(12345678, "accessT10");
+        M = W->Main();
         M->show();
         QVERIFY(QTest::qWaitForWindowExposed(M));
         M->btnNewGame->setObjectName("btnNewGame");
         M->btnRoll->setObjectName("btnRoll");
         M->lblPoints->setObjectName("lblPoints");
         M->lblRating->setObjectName("lblRating");
+    }
+    void cleanup() {
+        M = nullptr;
+        W.reset();
     }
 
     void atStart() {
@@ -284,7 +289,7 @@ private slots:
             read = QStringList{Read(w)} + Walk(QAccessible::queryAccessibleInterface(w));
             qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
         });
-        Windows->Side->Top10().BitBtn2Click();
+        W->Windows->Side->Top10().BitBtn2Click();
         QVERIFY(clear.Acted());
         QCOMPARE(read, QStringList({"alert | Please confirm |  | ", "alert Please confirm",
                                     "label Are you sure you want to clear the top ten list?",
@@ -293,7 +298,7 @@ private slots:
 
     // The help page reads row by row: each explanation with its row's name.
     void helpPageReadsRowByRow() {
-        QCOMPARE(Walk(QAccessible::queryAccessibleInterface(&Windows->Side->Score())),
+        QCOMPARE(Walk(QAccessible::queryAccessibleInterface(&W->Windows->Side->Score())),
                  QStringList({
                      "dialog How to Play",
                      "label SCORING",
@@ -318,10 +323,11 @@ private slots:
 
     // At the end: the board idle, and the registration's fields named by their captions.
     void atTheEnd() {
+        M->btnNewGameClick();
         QStringList fields;
         TModalWatch registration([&](QWidget* w) {
-            fields << Read(Windows->Side->EnterTop().edtName)
-                   << Read(Windows->Side->EnterTop().edtQuote);
+            fields << Read(W->Windows->Side->EnterTop().edtName)
+                   << Read(W->Windows->Side->EnterTop().edtQuote);
             static_cast<QDialog*>(w)->reject();
         });
         while (M->Game().Playing()) {
@@ -350,7 +356,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    return RunWindowTest<AccessTest>(argc, argv, System, Windows, "accessT10");
+    return RunWindowTest<AccessTest>(argc, argv);
 }
 
 #include "tst_access.moc"

@@ -1,5 +1,5 @@
 // The score sheet's grid and what it says of a game, row by row. Its pixels,
-// drawn inside the main window, are checked in tst_mainwindow.
+// drawn inside the main window, are checked in tst_mainwindow_sheet.
 #include "engine/Game.h"
 #include "ui/Sheet.h"
 

@@ -2,6 +2,7 @@
 // once; each side window made the first time it is asked for, even before the
 // main window has painted, and then the same window every time.
 #include "platform/BitBtn.h"
+#include "platform/PaintBox.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"
@@ -25,6 +26,19 @@
 namespace {
 
 TFixedSystem System;
+
+// Whether a control has painted.
+class TPaintWatch : public QObject {
+public:
+    explicit TPaintWatch(QWidget* w) { w->installEventFilter(this); }
+    bool Seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) Seen = true;
+        return false;
+    }
+};
 
 // The font files the process has mapped: a face Qt has loaded.
 QStringList MappedFontFiles() {
@@ -109,9 +123,10 @@ private slots:
         QVERIFY(windows.Main && windows.Form1);
         QVERIFY(!windows.Form1->isVisible());
         QVERIFY(!windows.Side->AnyMade());
+        TPaintWatch painted(windows.Main->PaintBox1); // the sheet, under no other control
         windows.Main->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows.Main.get()));
-        QTest::qWait(50);
+        QTRY_VERIFY(painted.Seen);
         QVERIFY(!windows.Side->AnyMade());
     }
 

@@ -7,6 +7,8 @@
 #   include(${CMAKE_SOURCE_DIR}/tests/support/x11/X11Test.cmake)
 #   pentolo_x11_test(NAME <name> COMMAND <target or program> [args...])
 #
+# Such a test is labelled "desktop"; add a label of its own after, with
+# set_property(TEST <name> APPEND PROPERTY LABELS <label>), or replace it.
 # A target named first in COMMAND stands for its executable, as in add_test.
 include_guard(GLOBAL)
 
@@ -34,6 +36,7 @@ function(pentolo_x11_test)
         FIXTURES_REQUIRED x11
         RESOURCE_LOCK x11
         ENVIRONMENT "QT_SCALE_FACTOR=1;QT_ENABLE_HIGHDPI_SCALING=0"
+        LABELS desktop
         # A QtTest check that skipped did not run: the test fails (tests/CMakeLists.txt).
         FAIL_REGULAR_EXPRESSION "SKIP   : "
         TIMEOUT 120)

@@ -79,4 +79,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestGuardStress)
-#include "tst_guard_stress.moc"
+#include "tst_guard.moc"

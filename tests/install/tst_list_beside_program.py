@@ -3,7 +3,7 @@
 started from a folder elsewhere, it keeps its top-ten list beside its
 installed executable, where Quit writes the 640-byte file.
 
-  installed_game_test.py CMAKE BUILD_DIR BINDIR DATADIR"""
+  tst_list_beside_program.py CMAKE BUILD_DIR BINDIR DATADIR"""
 import os
 import subprocess
 import sys

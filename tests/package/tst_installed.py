@@ -3,7 +3,7 @@
 Debian 12 root, whose packages its Depends alone bring in, played by two
 ordinary users on an X display of the host, then purged.
 
-  installed_package_test.py DEB CACHE_DIR SOURCE_DIR
+  tst_installed.py DEB CACHE_DIR SOURCE_DIR
 
 CACHE_DIR keeps the root made by debian_root.sh (one a day) and the packages
 apt fetched, so that a second run downloads nothing. The test runs in a mount

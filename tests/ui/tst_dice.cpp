@@ -271,4 +271,4 @@ private slots:
 };
 
 QTEST_MAIN(DiceFaceTest)
-#include "DiceFaceTest.moc"
+#include "tst_dice.moc"

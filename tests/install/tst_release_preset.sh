@@ -2,7 +2,7 @@
 # The release preset builds the game alone: it configures on a machine without
 # the test framework or Google Benchmark (`scripts/setup.sh game`), and builds
 # no test.
-#   release_preset_test.sh SOURCE_DIR
+#   tst_release_preset.sh SOURCE_DIR
 set -euo pipefail
 src=$1
 tmp=$(mktemp -d)

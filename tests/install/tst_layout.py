@@ -3,7 +3,7 @@
 metainfo name is installed where they say, and nothing installed is setuid,
 setgid or writable by others.
 
-  install_layout_test.py CMAKE BUILD_DIR BINDIR DATADIR"""
+  tst_layout.py CMAKE BUILD_DIR BINDIR DATADIR"""
 import os
 import stat
 import struct

@@ -1,6 +1,6 @@
 // Plays whole games through the main window's handlers on the offscreen
 // platform, with every side window opened once per game, then ends the way
-// the program does. Run under valgrind by leak_check.sh with different
+// the program does. Run under valgrind by tst_leak_check.sh with different
 // numbers of games: what is lost must not grow with them.
 //
 // Argument: the number of games (1 when absent). Fails (exit code 1) when a

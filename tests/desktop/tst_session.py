@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """The real program in a session of its own, on an Xvfb of its own, as a player would run it:
 
-  session_test.py PENTOLO gnome   GNOME's compositor, mutter, nested in the Xvfb as a Wayland
+  tst_session.py PENTOLO gnome   GNOME's compositor, mutter, nested in the Xvfb as a Wayland
                                   compositor with Xwayland; the program is started with
                                   WAYLAND_DISPLAY and DISPLAY both set, as in a Wayland session
-  session_test.py PENTOLO bare    the Xvfb alone, no window manager
+  tst_session.py PENTOLO bare    the Xvfb alone, no window manager
 
 The mouse moves on the outer Xvfb, as a player's does: the compositor passes it on to the
 window as it would a real one. The program's windows are read on the display it runs on."""
