@@ -26,6 +26,8 @@ test_packages=(
     libgtest-dev googletest
     # the fuzz targets: clang and its runtimes (libFuzzer, the sanitizers)
     clang libclang-rt-14-dev
+    # the format check (scripts/check-format.sh), against .clang-format
+    clang-format
     # the real-desktop tests: X server, window manager and the tools that drive and read them
     xvfb openbox xdotool x11-utils wmctrl imagemagick python3
     # the same in GNOME's Wayland session: its compositor nested in Xvfb, with Xwayland, on a
