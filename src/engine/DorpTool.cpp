@@ -1,5 +1,7 @@
 #include "engine/DorpTool.h"
 
+// The texts stand exactly as the game has always shown them, odd spacing and all
+// ("2's-  Always"): docs/deliberate.md.
 const TArray<TCategory, 1, CategoryCount> Categories = {{{
     {"One", "Score: sum of all 1's - Always available", "",
      "Score: sum of all 1's - Always available", 5},
@@ -72,6 +74,8 @@ void CalcTotals(const TScoreArray& Scores, TSheetTotals& Totals) {
         Best = static_cast<uint16_t>(Best + Categories[c].Best);
         if (c <= UpperCount) ++UpperFilled;
     }
+    // The bonus counts in the best points once the upper section is complete, won or
+    // not (docs/deliberate.md).
     if (UpperFilled == UpperCount) Best = static_cast<uint16_t>(Best + BonusPoints);
 
     for (int c = 1; c <= UpperCount; ++c)
@@ -79,6 +83,7 @@ void CalcTotals(const TScoreArray& Scores, TSheetTotals& Totals) {
 
     if (Totals.UpperMargin >= 0 && UpperFilled == UpperCount) Totals.Bonus = BonusPoints;
 
+    // 16 bits, wrapping, as a score is wide in the top-ten file (docs/deliberate.md).
     for (int c = 1; c <= CategoryCount; ++c)
         if (Scores[c] >= 0)
             Totals.Total = static_cast<uint16_t>(Totals.Total + static_cast<uint32_t>(Scores[c]));

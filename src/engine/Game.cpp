@@ -20,6 +20,7 @@ void TGame::ResetBoard() {
     FPlaying = false;
 }
 
+// Asks nothing: a game in progress is abandoned without a word (docs/deliberate.md).
 void TGame::Start() {
     FGenerator.Randomize(FClock());
     FSeed = static_cast<uint16_t>(FGenerator.RandSeed & 0xFFFF);
@@ -45,6 +46,7 @@ TGame::TEntry TGame::NextTurn() {
     return {TEntryResult::NextTurn};
 }
 
+// A throw with every die held still uses up one of the turn's throws (docs/deliberate.md).
 bool TGame::Throw() {
     if (!FPlaying || FRollNo > LastThrow) return false;
     ThrowDice(FDice, FGenerator);

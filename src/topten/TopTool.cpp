@@ -136,6 +136,7 @@ void TTopTenList::Save(const std::function<void()>& BeforeReplace) const {
     ReplaceFile(FilePath(FPath), bytes, BeforeReplace);
 }
 
+// Behind equal scores; 0 never ranks (docs/deliberate.md).
 uint16_t TTopTenList::Rank(uint16_t Score) const {
     for (int p = 1; p <= TopTenCount; ++p)
         if (FTable[p].Score < Score) return static_cast<uint16_t>(p);

@@ -3,7 +3,8 @@
 //
 // Texts are length-prefixed single-byte strings (Windows-1252), stored as
 // typed. Bytes after a text's length ("slack") belong to no text; the routines
-// never clear them, so the file keeps them exactly as the table holds them.
+// never clear them, so the file keeps them exactly as the table holds them, the
+// characters of cleared entries included (docs/deliberate.md).
 #include "engine/Arrays.h"
 #include "topten/TopTenLocation.h"
 

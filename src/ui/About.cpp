@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QUrl>
 
+// Jokes, and nothing more: none of them does what it says (docs/deliberate.md).
 QString AboutMessage(uint16_t Index) {
     static const char* const Messages[] = {
         "You've found it!\r\nTry again...",
@@ -106,7 +107,7 @@ void TfrmAbout::FormActivate() {
 void TfrmAbout::Image1Click() {
     if (!FSystem.ShiftDown()) return;
     lblMsg->setText(AboutMessage(FNextMsg));
-    ++FNextMsg; // wraps from 65535 to 0
+    ++FNextMsg; // wraps from 65535 to 0 (docs/deliberate.md)
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event) {

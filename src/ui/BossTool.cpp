@@ -13,7 +13,7 @@ namespace {
 
 // The caption is kept as the window system hands it to a single-byte buffer
 // of 256 characters read with a limit of 255, the terminating null included:
-// at most 254 characters survive.
+// at most 254 characters survive (docs/deliberate.md).
 constexpr std::size_t CaptionLimit = 255;
 char SavedCaption[256] = {};
 QIcon SavedIcon;

@@ -60,7 +60,8 @@ void TDice::SetForeColor(QColor c) {
 
 void TDice::paintEvent(QPaintEvent*) {
     // A die resized from outside squares itself first and paints on the
-    // repaint that this asks for.
+    // repaint that this asks for; one of Size 8 made smaller stays as it is,
+    // its face cut off (docs/deliberate.md).
     auto s = static_cast<uint16_t>(std::min(width(), height()));
     if (s < 8) s = 8;
     if (s != FSize) {

@@ -288,7 +288,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     // Closed by the window system rather than by Quit: the program ends
-    // without asking and without writing the list.
+    // without asking and without writing the list (docs/deliberate.md).
     event->accept();
     QCoreApplication::exit(0);
 }
@@ -433,6 +433,8 @@ void TfrmMain::FormResize() {
 
 // --- The score sheet ---------------------------------------------------------
 
+// The window system's repaint shows the entered scores only: a throw's grey
+// potentials go until the next throw (docs/deliberate.md).
 void TfrmMain::PaintBox1Paint() {
     FSheet->DrawGrid();
     DrawSheet(TSheetMode::Blank);

@@ -100,7 +100,8 @@ void TSheet::DrawGrid() {
     canvas.Rectangle(0, 0, W, H);
     canvas.MoveTo(W / Columns, 0);
     canvas.LineTo(W / Columns, H);
-    // The lines between the rows; the last row takes what the pitch leaves over.
+    // The lines between the rows; the last row takes what the pitch leaves over
+    // (docs/deliberate.md).
     const int rowPitch = (H - 2 * Outline) / Rows;
     for (int i = 1; i < Rows; ++i) {
         canvas.MoveTo(0, i * rowPitch);

@@ -8,8 +8,8 @@
 TSideWindows::TSideWindows(const TSystem& System, TTopTenList& TopTen)
     : FSystem(System), FTopTen(TopTen) {}
 
-// Freed in the reverse order of the design's making, whatever order they
-// were made in.
+// Freed in the reverse of the order the program has always made them in (About,
+// registration, list, help), whatever order a player opened them in.
 TSideWindows::~TSideWindows() {
     FScore.reset();
     FTop10.reset();

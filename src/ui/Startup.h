@@ -1,9 +1,10 @@
 #pragma once
 // The program's windows and the top-ten list they share. Start-up makes the
-// list, the main window and the empty window; the About box, the two top-ten
-// dialogs and the scoring help are made by the side-window holder the first
-// time the main window opens each, and belong to it for the window manager.
-// Everything is freed in the reverse order of its making.
+// list, the side-window holder, the main window and the empty window; the About
+// box, the two top-ten dialogs and the scoring help are made by the holder the
+// first time the main window opens each, and belong to it for the window
+// manager. At the end the empty window goes first, then the side windows
+// (before the main window they belong to), then the main window, the list last.
 #include "topten/TopTool.h"
 
 #include <memory>

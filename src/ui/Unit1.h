@@ -1,5 +1,6 @@
 #pragma once
-// An empty window, created at start-up with the others and never shown.
+// An empty window, made at start-up with the main window and never shown: kept
+// as the program has always had it (docs/deliberate.md).
 #include <QWidget>
 
 class TForm1 : public QWidget {

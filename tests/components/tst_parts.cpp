@@ -1,8 +1,9 @@
-// The ready-made components: date label, draggable background, bevel frame
-// and web link.
+// The ready-made components: date label, draggable background, bevel frame,
+// web link and caption painter.
 
 #include "components/CoolForm.h"
 #include "components/Datelbl.h"
+#include "components/MSOfficeCaption.h"
 #include "components/WebLabel.h"
 #include "components/ktMBevel.h"
 
@@ -42,6 +43,8 @@ private slots:
 
     void webLabelHover();
     void webLabelClickOpens();
+
+    void captionPainterChangesNothing();
 };
 
 void TestParts::cleanup() {
@@ -263,6 +266,34 @@ void TestParts::webLabelClickOpens() {
     QVERIFY(opened.isEmpty());
     QTest::mouseClick(&link, Qt::LeftButton, {}, QPoint(20, 8));
     QCOMPARE(opened, QList<QUrl>{site});
+}
+
+// On the borderless main window the caption painter has no caption bar to paint: kept
+// as the game has always had it, it leaves the window exactly as it was (docs/deliberate.md).
+void TestParts::captionPainterChangesNothing() {
+    const auto make = [](QWidget& form) {
+        form.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        form.resize(200, 150);
+        QPalette pal = form.palette();
+        pal.setColor(QPalette::Window, QColor(10, 200, 30));
+        form.setPalette(pal);
+        form.setAutoFillBackground(true);
+        (new QPushButton("Start", &form))->setGeometry(20, 20, 80, 30);
+    };
+    QWidget plain, painted;
+    make(plain);
+    make(painted);
+    auto* caption = new TMSOfficeCaption(&painted);
+    QCOMPARE(caption->parent(), &painted);
+    for (QWidget* form : {&plain, &painted}) {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+    QCOMPARE(painted.windowFlags(), plain.windowFlags());
+    QCOMPARE(painted.windowTitle(), plain.windowTitle());
+    QCOMPARE(painted.geometry().size(), plain.geometry().size());
+    QCOMPARE(painted.findChildren<QWidget*>().size(), plain.findChildren<QWidget*>().size());
+    QCOMPARE(Grab(painted), Grab(plain));
 }
 
 QTEST_MAIN(TestParts)

@@ -3,7 +3,7 @@
 # lost (definitely, indirectly, possibly): it must not grow with the games
 # played. Any other memory error valgrind finds fails the check too.
 #
-#   tst_leak_check.sh <tst_leak_games program> [games, default 5]
+#   tst_leak_check.sh <stress_leak_games program> [games, default 5]
 #
 # Fails without valgrind (scripts/setup.sh installs it) and for a build with
 # AddressSanitizer, which cannot run under valgrind: that build has no stress_leak_check
