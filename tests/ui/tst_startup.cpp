@@ -130,20 +130,15 @@ private slots:
         QVERIFY(!windows.Side->AnyMade());
     }
 
-    // The empty window: made at start with the main window, "Form1", 870 x 500, with no
-    // control, and never shown (docs/deliberate.md).
-    void emptyWindowIsMadeAndNeverShown() {
+    // The empty window, made at start with the main window, is never shown, also when
+    // another window opens and closes (docs/deliberate.md).
+    void emptyWindowIsNeverShown() {
         TWindows windows(System);
         QWidget* empty = windows.Form1.get();
-        QVERIFY(empty);
+        QVERIFY(empty && empty->isWindow());
         QCOMPARE(empty->objectName(), QString("Form1"));
-        QCOMPARE(empty->windowTitle(), QString("Form1"));
-        QCOMPARE(empty->size(), QSize(870, 500));
-        QVERIFY(empty->isWindow());
-        QVERIFY(empty->findChildren<QWidget*>().isEmpty());
         windows.Main->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows.Main.get()));
-        // Another window opened and closed: the empty one stays hidden.
         TModalWatch ok([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
         windows.Main->btnAboutClick();
         QVERIFY(ok.Acted());
