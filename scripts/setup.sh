@@ -12,6 +12,9 @@ game_packages=(
     # build
     g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev libx11-dev libxcb1-dev libxcb-shape0-dev
     libfontconfig-dev
+    # the translations: lupdate and lrelease with Qt's CMake functions for them, and gettext's
+    # msgfmt, which merges the menu entry's and the metainfo's
+    qt6-l10n-tools qt6-tools-dev gettext
     # objdump: the build reads libjpeg's SONAME, by which the decoder opens it
     binutils
     # the font substitutes for the families the windows name

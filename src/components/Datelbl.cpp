@@ -17,7 +17,19 @@ TDatelbl::TDatelbl(QWidget* parent, const TSystem& system)
 }
 
 QString TDatelbl::FormatDateTime(const QDateTime& time) {
-    return QLocale(QLocale::English).toString(time, QStringLiteral("d MMMM yyyy  H:mm"));
+    // The month names come from the program's translation, not the locale's
+    // data: the label speaks the language of the rest of the window.
+    static const char* const Months[] = {
+        QT_TR_NOOP("January"), QT_TR_NOOP("February"), QT_TR_NOOP("March"),
+        QT_TR_NOOP("April"),   QT_TR_NOOP("May"),      QT_TR_NOOP("June"),
+        QT_TR_NOOP("July"),    QT_TR_NOOP("August"),   QT_TR_NOOP("September"),
+        QT_TR_NOOP("October"), QT_TR_NOOP("November"), QT_TR_NOOP("December"),
+    };
+    const QDate date = time.date();
+    const QString month = tr(Months[date.month() - 1]);
+    //: The date: %1 the day without a leading zero, %2 the month's name, %3 the year.
+    const QString shown = tr("%1 %2 %3").arg(date.day()).arg(month).arg(date.year());
+    return shown + QStringLiteral("  ") + QLocale::c().toString(time.time(), QStringLiteral("H:mm"));
 }
 
 void TDatelbl::UpdateTime() {

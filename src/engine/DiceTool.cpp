@@ -1,7 +1,9 @@
 #include "engine/DiceTool.h"
 
+#include "engine/Translate.h"
+
 const char* HoldMark(const TDiceSlot& Slot) {
-    return Slot.Held ? "Hold" : "";
+    return Slot.Held ? QT_TRANSLATE_NOOP("TfrmMain", "Hold") : "";
 }
 
 void ResetDice(TDiceRow& Dice) {

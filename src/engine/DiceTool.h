@@ -26,7 +26,8 @@ struct TDiceRow {
     const TDiceSlot& operator[](int i) const { return Slots[i]; }
 };
 
-// The text under a die: "Hold" exactly while it is held.
+// The text under a die: "Hold" exactly while it is held (English; the main
+// window translates it in its context, "TfrmMain").
 const char* HoldMark(const TDiceSlot& Slot);
 
 // Every die blank and released; the row stays shown or hidden.

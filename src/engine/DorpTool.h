@@ -27,6 +27,9 @@ enum TCategoryNo : int {
 using TScoreArray = TArray<int32_t, 1, CategoryCount>;
 
 // Everything the program says of a category, and its best possible score.
+// The texts are English; the windows translate the caption and the hint in
+// the main window's context ("TfrmMain"), the help page's name and rule in
+// the help page's ("TScoreFrm").
 struct TCategory {
     const char* Caption;  // its button's caption
     const char* Hint;     // its button's hint; "@" is a line break when shown

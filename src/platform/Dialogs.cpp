@@ -16,6 +16,16 @@
 
 namespace {
 
+// Qt names the message box's buttons itself, under its own contexts (the
+// desktop theme's, GNOME's among them); listed here, they reach the program's
+// translation files, and Qt finds them there in the player's language.
+[[maybe_unused]] const char* const ButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
+};
+
 // Looks like the system's message box: plain text buttons, wide enough for its caption, and
 // in the middle of the screen rather than over its owner.
 // A question (Yes and No, no Cancel) can only be answered: Esc does nothing, the window

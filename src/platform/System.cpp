@@ -56,6 +56,10 @@ QByteArray TSystem::ExePath() const {
     return {};
 }
 
+QLocale TSystem::Locale() const {
+    return QLocale::system();
+}
+
 const TSystem& TSystem::Real() {
     static const TSystem system;
     return system;

@@ -1,10 +1,11 @@
 #pragma once
 // What the windows read from the system around them: the clocks, the Shift
-// key, the default browser, the program's own path. Start-up hands the real
+// key, the default browser, the program's own path, the desktop's language. Start-up hands the real
 // system to the windows; a test hands in its own, overriding what it needs to
 // fix.
 #include <QByteArray>
 #include <QDateTime>
+#include <QLocale>
 #include <QUrl>
 #include <cstdint>
 #include <optional>
@@ -32,6 +33,9 @@ public:
     // The full path of the running executable, as the file system's bytes: a folder or file
     // name need not be UTF-8 (a Latin-1 one has no QString that gives it back).
     virtual QByteArray ExePath() const;
+    // The desktop's locale, whose UI languages (from LANGUAGE, LC_ALL,
+    // LC_MESSAGES and LANG) choose the program's language.
+    virtual QLocale Locale() const;
 
     // The system the program runs on.
     static const TSystem& Real();

@@ -16,6 +16,15 @@
 
 namespace {
 
+// The edit fields' context menu is Qt's own, named under its context; listed
+// here, its entries reach the program's translation files.
+[[maybe_unused]] const char* const EditMenuTexts[] = {
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),  QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),   QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"), QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+};
+
 // Keeps a field to what its single-byte record holds: a character the code
 // page lacks turns into '?' as it is typed, and the text stops at the
 // record's capacity. The quote field also converts through the OEM code page.

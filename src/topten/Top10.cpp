@@ -130,7 +130,7 @@ void TfrmTop10::FormActivate() {
 }
 
 void TfrmTop10::BitBtn2Click() {
-    if (MessageBox(this, "Are you sure you want to clear the top ten list?", "Please confirm",
+    if (MessageBox(this, tr("Are you sure you want to clear the top ten list?"), tr("Please confirm"),
                    TMsgIcon::Question, TMsgButtons::YesNo) == TModalResult::Yes)
         FTopTen.Clear();
     FormActivate();

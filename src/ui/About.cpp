@@ -9,26 +9,30 @@
 #include "platform/Placement.h"
 #include "platform/System.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QUrl>
+#include <algorithm>
 
 // Jokes, and nothing more: none of them does what it says (docs/deliberate.md).
 QString AboutMessage(uint16_t Index) {
     static const char* const Messages[] = {
-        "You've found it!\r\nTry again...",
-        "Winners do not use drugs",
-        "Please, send me a postcard!",
-        "You're running out of memory!",
-        "And now format your Harddisk",
-        "Warning:\r\nvirus detected!",
-        "No cool message now, try later...",
-        "The top-ten list has been reset",
-        "This space for rent",
-        "Please stop clicking!!!",
+        QT_TRANSLATE_NOOP("TfrmAbout", "You've found it!\r\nTry again..."),
+        QT_TRANSLATE_NOOP("TfrmAbout", "Winners do not use drugs"),
+        QT_TRANSLATE_NOOP("TfrmAbout", "Please, send me a postcard!"),
+        QT_TRANSLATE_NOOP("TfrmAbout", "You're running out of memory!"),
+        QT_TRANSLATE_NOOP("TfrmAbout", "And now format your Harddisk"),
+        QT_TRANSLATE_NOOP("TfrmAbout", "Warning:\r\nvirus detected!"),
+        QT_TRANSLATE_NOOP("TfrmAbout", "No cool message now, try later..."),
+        QT_TRANSLATE_NOOP("TfrmAbout", "The top-ten list has been reset"),
+        QT_TRANSLATE_NOOP("TfrmAbout", "This space for rent"),
+        QT_TRANSLATE_NOOP("TfrmAbout", "Please stop clicking!!!"),
+        QT_TRANSLATE_NOOP("TfrmAbout", "Mph!"), // every index from here on
     };
-    return QString::fromLatin1(Index < std::size(Messages) ? Messages[Index] : "Mph!");
+    const size_t last = std::size(Messages) - 1;
+    return QCoreApplication::translate("TfrmAbout", Messages[std::min<size_t>(Index, last)]);
 }
 
 namespace {

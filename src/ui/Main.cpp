@@ -304,7 +304,7 @@ void TfrmMain::ShowIdle() {
 
 void TfrmMain::ShowTurnStart() {
     ShowDice();
-    btnRoll->setText("Roll: 1");
+    btnRoll->setText(tr("Roll: %1").arg(1));
     btnRoll->setEnabled(true);
     btnRoll->setFocus();
 }
@@ -313,7 +313,8 @@ void TfrmMain::ShowDice() {
     const TDiceRow& row = FGame.Dice();
     for (int i = 1; i <= DiceCount; ++i) {
         Dice[i]->SetValue(row[i].Value);
-        Label[i]->setText(QString::fromLatin1(HoldMark(row[i])));
+        const char* mark = HoldMark(row[i]);
+        Label[i]->setText(*mark ? QCoreApplication::translate("TfrmMain", mark) : QString());
         Dice[i]->setVisible(row.Visible);
         Label[i]->setVisible(row.Visible);
         Dice[i]->SetHeld(row[i].Held);
@@ -323,7 +324,7 @@ void TfrmMain::ShowDice() {
 void TfrmMain::btnNewGameClick() {
     FGame.Start();
     for (int c = 1; c <= CategoryCount; ++c) FCatButtons[c]->setEnabled(true);
-    lblBonus->setText("Average");
+    lblBonus->setText(tr("Average"));
     lblBonus->show();
     ShowTurnStart();
     // The whole sheet at once: empty grid, no entered score.
@@ -334,7 +335,7 @@ void TfrmMain::btnRollClick() {
     if (!FGame.Throw()) return;
     ShowDice();
     if (FGame.RollNo() <= TGame::LastThrow) {
-        btnRoll->setText(QStringLiteral("Roll: %1").arg(FGame.RollNo()));
+        btnRoll->setText(tr("Roll: %1").arg(FGame.RollNo()));
     } else {
         // The focus stays where it is: Qt would hand it on to the next button,
         // and the next Enter would click that one.
@@ -354,7 +355,7 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
     case TGame::TEntryResult::Refused:
         return;
     case TGame::TEntryResult::NoThrowYet:
-        MessageBox(this, "You must roll your dice first!", "Pentolo", TMsgIcon::Information,
+        MessageBox(this, tr("You must roll your dice first!"), QStringLiteral("Pentolo"), TMsgIcon::Information,
                    TMsgButtons::Ok);
         return;
     case TGame::TEntryResult::NextTurn:
@@ -377,7 +378,7 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
 }
 
 void TfrmMain::btnQuitClick() {
-    if (FGame.Playing() && MessageBox(this, "Really quit?", "Please confirm", TMsgIcon::Question,
+    if (FGame.Playing() && MessageBox(this, tr("Really quit?"), tr("Please confirm"), TMsgIcon::Question,
                                       TMsgButtons::YesNo) != TModalResult::Yes)
         return;
     FTopTen.Save();
@@ -417,7 +418,7 @@ void TfrmMain::btnBossClick() {
         FBossIcon.addPixmap(Image1->pixmap());
         FBossIcon.addPixmap(Picture("calc16.xpm"));
     }
-    BossOn(this, "Calculator", FBossIcon);
+    BossOn(this, tr("Calculator"), FBossIcon);
     showMinimized();
     // Without a window manager nothing iconifies the window: it is hidden
     // instead, still minimised for Qt, and a second start brings it back as it
@@ -442,7 +443,7 @@ void TfrmMain::PaintBox1Paint() {
 
 void TfrmMain::DrawSheet(TSheetMode Mode) {
     const TSheetContent& shown = FSheet->Draw(FGame, Mode);
-    if (shown.BonusShows == TBonusShows::Bonus) lblBonus->setText("Bonus");
+    if (shown.BonusShows == TBonusShows::Bonus) lblBonus->setText(tr("Bonus"));
     lblPoints->setText(shown.Points);
     lblRating->setText(shown.Rating);
     AnnounceSheet(PaintBox1);
@@ -458,12 +459,12 @@ QList<TSheetLine> TfrmMain::SheetLines() const {
     for (int k = 1; k <= CategoryCount; ++k) {
         const TSheetRow& row = shown.Rows[k];
         lines << TSheetLine{row.Name,
-                            row.Potential ? QStringLiteral("possible ") + row.Text : row.Text};
+                            row.Potential ? tr("possible %1").arg(row.Text) : row.Text};
     }
     const bool bonus = shown.BonusShows == TBonusShows::Bonus;
-    lines << TSheetLine{bonus ? QStringLiteral("Bonus") : QStringLiteral("Average"),
+    lines << TSheetLine{bonus ? tr("Bonus") : tr("Average"),
                         shown.BonusShows == TBonusShows::Nothing ? QString() : shown.BonusText}
-          << TSheetLine{QStringLiteral("Points"), shown.Points}
-          << TSheetLine{QStringLiteral("Rating"), shown.Rating};
+          << TSheetLine{tr("Points"), shown.Points}
+          << TSheetLine{tr("Rating"), shown.Rating};
     return lines;
 }

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -37,7 +38,7 @@ TSheetContent BlankContent() {
         TSheetRow& row = content.Rows[k];
         row.Category = k;
         row.Cell = TSheet::CellOf(k);
-        row.Name = QString::fromLatin1(Categories[k].Caption);
+        row.Name = QCoreApplication::translate("TfrmMain", Categories[k].Caption);
     }
     content.Points = QStringLiteral("0");
     content.Rating = QStringLiteral("0%");

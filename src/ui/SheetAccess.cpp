@@ -129,7 +129,8 @@ public:
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
-        return column == 0 ? QStringLiteral("Category") : QStringLiteral("Score");
+        return column == 0 ? QCoreApplication::translate("TfrmMain", "Category")
+                           : QCoreApplication::translate("TfrmMain", "Score");
     }
     QString rowDescription(int row) const override {
         const QList<TSheetLine> lines = Lines();

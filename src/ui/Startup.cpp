@@ -23,9 +23,25 @@ TTopTenPlace PlayersTopTenPlace(const TSystem& System) {
 
 } // namespace
 
+std::unique_ptr<QTranslator> InstallTranslation(const QLocale& Locale) {
+    auto translator = std::make_unique<QTranslator>();
+    // English is the source language: it has no file, and a locale asking
+    // for it first must not fall through to a later language of its list.
+    for (const QString& language : Locale.uiLanguages()) {
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+            return nullptr;
+        if (translator->load(QLocale(language), QStringLiteral("pentolo"), QStringLiteral("_"),
+                             QStringLiteral(":/i18n"))) {
+            QCoreApplication::installTranslator(translator.get());
+            return translator;
+        }
+    }
+    return nullptr;
+}
+
 TWindows::TWindows(const TSystem& System, TPBJustOne* Guard,
                    std::unique_ptr<TTopTenList> TopTenList)
-    : TopTen(std::move(TopTenList)) {
+    : Translator(InstallTranslation(System.Locale())), TopTen(std::move(TopTenList)) {
     if (!TopTen) TopTen = std::make_unique<TTopTenList>(PlayersTopTenPlace(System));
     // The program ends when the main window closes, never because the last
     // shown window did: with the main window hidden by Boss, closing the help

@@ -5,7 +5,11 @@
 // first time the main window opens each, and belong to it for the window
 // manager. At the end the empty window goes first, then the side windows
 // (before the main window they belong to), then the main window, the list last.
+// The windows speak the language the system's locale asks for, where the
+// program has it; the translation goes after everything else.
 #include "topten/TopTool.h"
+
+#include <QTranslator>
 
 #include <memory>
 
@@ -14,6 +18,11 @@ class TPBJustOne;
 class TSideWindows;
 class TSystem;
 class TfrmMain;
+
+// Installs the translation of the first of the locale's UI languages that the
+// program has (":/i18n/pentolo_<lang>.qm"); English, and nothing installed,
+// when none of them. Returns the installed translator, or null.
+std::unique_ptr<QTranslator> InstallTranslation(const QLocale& Locale);
 
 class TWindows {
 public:
@@ -30,6 +39,9 @@ public:
     TWindows(const TWindows&) = delete;
     TWindows& operator=(const TWindows&) = delete;
 
+    // The program's translation for the system's locale, built into the
+    // program; none (English) when the locale's languages have none.
+    std::unique_ptr<QTranslator> Translator;
     std::unique_ptr<TTopTenList> TopTen;
     std::unique_ptr<TSideWindows> Side;
     std::unique_ptr<TfrmMain> Main;

@@ -19,6 +19,8 @@ public:
     std::optional<QByteArray> FExePath;
     std::optional<QMap<QByteArray, QByteArray>> FEnvironment; // the whole environment when set
     std::optional<QByteArray> FHome;
+    // The desktop's language: English (the C locale) unless a test sets one.
+    QLocale FLocale = QLocale::c();
 
     QDateTime Now() const override { return FNow; }
     uint32_t MillisecondsOfDayUtc() const override {
@@ -32,6 +34,7 @@ public:
         if (!FEnvironment->contains(Name)) return std::nullopt;
         return FEnvironment->value(Name);
     }
+    QLocale Locale() const override { return FLocale; }
     QByteArray HomeFolder() const override { return FHome ? *FHome : TSystem::HomeFolder(); }
     bool OpenUrl(const QUrl& url) const override {
         FOpened.append(url);
