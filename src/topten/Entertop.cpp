@@ -80,7 +80,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, QRect place, const QString
 TfrmEnterTop::TfrmEnterTop(TTopTenList& TopTen, QWidget* Owner)
     : TSideForm(Owner, TFrame::Dialog, TEscape::Cancels), FTopTen(TopTen) {
     setObjectName("frmEnterTop");
-    setWindowTitle("Top player registration");
+    setWindowTitle(tr("Top player registration"));
     setFixedSize(457, 228);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -90,27 +90,27 @@ TfrmEnterTop::TfrmEnterTop(TTopTenList& TopTen, QWidget* Owner)
     const QFont big = VclFont("Arial", 24, true);
     const QFont small = VclFont("Arial", 13);
     // The two headlines size themselves to their text, when the dialog first shows.
-    Label3 = NewLabel(this, "Label3", "Congratulations!", {116, 16, 192, 29}, big);
-    Label4 = NewLabel(this, "Label4", "You've entered the top ten!", {58, 48, 308, 29}, big);
+    Label3 = NewLabel(this, "Label3", tr("Congratulations!"), {116, 16, 192, 29}, big);
+    Label4 = NewLabel(this, "Label4", tr("You've entered the top ten!"), {58, 48, 308, 29}, big);
     for (QLabel* headline : {Label3, Label4})
         WhenFirstShown(headline, [headline] { headline->adjustSize(); });
-    Label1 = NewLabel(this, "Label1", "Name:", {8, 108, 41, 16}, small);
-    edtName = NewEdit(this, "edtName", {56, 104, 177, 24}, "Enter your name here");
-    Label6 = NewLabel(this, "Label6", "Score:", {248, 108, 41, 16}, small);
+    Label1 = NewLabel(this, "Label1", tr("Name:"), {8, 108, 41, 16}, small);
+    edtName = NewEdit(this, "edtName", {56, 104, 177, 24}, tr("Enter your name here"));
+    Label6 = NewLabel(this, "Label6", tr("Score:"), {248, 108, 41, 16}, small);
     lblScore = NewLabel(this, "lblScore", QString(), {296, 102, 49, 29}, big);
-    Label5 = NewLabel(this, "Label5", "Rank:", {352, 108, 33, 16}, small);
+    Label5 = NewLabel(this, "Label5", tr("Rank:"), {352, 108, 33, 16}, small);
     lblRank = NewLabel(this, "lblRank", QString(), {392, 102, 25, 29}, big);
-    Label2 = NewLabel(this, "Label2", "Quote:", {8, 140, 41, 16}, small);
-    edtQuote = NewEdit(this, "edtQuote", {56, 136, 385, 24}, "Enter your cool quote here");
+    Label2 = NewLabel(this, "Label2", tr("Quote:"), {8, 140, 41, 16}, small);
+    edtQuote = NewEdit(this, "edtQuote", {56, 136, 385, 24}, tr("Enter your cool quote here"));
     // Each field is named by the label before it, for a screen reader.
     Label1->setBuddy(edtName);
     Label2->setBuddy(edtQuote);
 
     // OK registers first, and closes the dialog only then.
-    BitBtn1 = NewOkButton("Ok", {104, 186, 89, 33}, [this] { BitBtn1Click(); });
+    BitBtn1 = NewOkButton(tr("Ok"), {104, 186, 89, 33}, [this] { BitBtn1Click(); });
     BitBtn1->setObjectName("BitBtn1");
 
-    BitBtn2 = new TBitBtn("Cancel", this);
+    BitBtn2 = new TBitBtn(tr("Cancel"), this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(232, 186, 89, 33);
     BitBtn2->SetKind(TBitBtnKind::Cancel);

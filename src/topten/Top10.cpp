@@ -47,14 +47,14 @@ constexpr int RowTops[TopTenCount] = {16, 48, 72, 96, 120, 144, 168, 192, 216, 2
 TfrmTop10::TfrmTop10(TTopTenList& TopTen, QWidget* Owner)
     : TSideForm(Owner, TFrame::Dialog, TEscape::Ignored), FTopTen(TopTen) {
     setObjectName("frmTop10");
-    setWindowTitle("Top players list");
+    setWindowTitle(tr("Top players list"));
     setFixedSize(683, 327);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(255, 233, 210));
     setPalette(palette);
     setFont(VclFont("System", 13));
 
-    BitBtn1 = NewOkButton("Ok", {232, 281, 89, 33});
+    BitBtn1 = NewOkButton(tr("Ok"), {232, 281, 89, 33});
     BitBtn1->setObjectName("BitBtn1");
 
     GroupBox1 = new TGroupBox(QString(), this);
@@ -109,7 +109,7 @@ TfrmTop10::TfrmTop10(TTopTenList& TopTen, QWidget* Owner)
         for (TBevel* columnLine : columnLines) columnLine->resize(2, bottom - 16);
     });
 
-    BitBtn2 = new TBitBtn("&Clear", this);
+    BitBtn2 = new TBitBtn(tr("&Clear"), this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(377, 281, 89, 33);
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmTop10::BitBtn2Click);

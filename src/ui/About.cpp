@@ -58,7 +58,7 @@ TfrmAbout::TfrmAbout(QWidget* Owner) : TfrmAbout(Owner, TSystem::Real()) {}
 TfrmAbout::TfrmAbout(QWidget* Owner, const TSystem& System)
     : TSideForm(Owner, TFrame::None, TEscape::Ignored), FSystem(System) {
     setObjectName("frmAbout");
-    setWindowTitle("About Pentolo");
+    setWindowTitle(tr("About Pentolo"));
     setFixedSize(344, 216);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0, 128, 255));
@@ -69,7 +69,7 @@ TfrmAbout::TfrmAbout(QWidget* Owner, const TSystem& System)
     ktMultiBevel1->setObjectName("ktMultiBevel1");
     ktMultiBevel1->SetBevelWidth(3);
 
-    Label1 = NewLabel(this, "Label1", "Pentolo Version 2.0", {88, 8, 185, 25},
+    Label1 = NewLabel(this, "Label1", tr("Pentolo Version 2.0"), {88, 8, 185, 25},
                       VclFont("Artistik", 19, true), Qt::red);
 
     Image1 = new QLabel(this);
@@ -79,7 +79,7 @@ TfrmAbout::TfrmAbout(QWidget* Owner, const TSystem& System)
     Image1->setPixmap(Picture(":/assets/icon.xpm"));
     Image1->installEventFilter(this);
 
-    WebLabel1 = new TWebLabel("Orvek Software Website", this, FSystem);
+    WebLabel1 = new TWebLabel(tr("Orvek Software Website"), this, FSystem);
     WebLabel1->setObjectName("WebLabel1");
     WebLabel1->setTextFormat(Qt::PlainText);
     WebLabel1->setGeometry(96, 56, 162, 16);
@@ -93,7 +93,7 @@ TfrmAbout::TfrmAbout(QWidget* Owner, const TSystem& System)
                       Qt::black);
     lblMsg->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    BitBtn1 = NewOkButton("&Ok", {113, 172, 89, 33});
+    BitBtn1 = NewOkButton(tr("&Ok"), {113, 172, 89, 33});
     BitBtn1->setObjectName("BitBtn1");
 
     FormCreate();

@@ -107,66 +107,69 @@ void TfrmMain::CreateControls() {
     PaintBox1->setGeometry(160, 48, 113, 273);
     ReadSheetAsTable(PaintBox1, [this] { return SheetLines(); });
     PaintBox1->setFont(VclFont("Brush Script MT", 27, true, true));
-    SetHint(PaintBox1, "Score sheet for the current game");
-    PaintBox1->setAccessibleName("Score sheet");
+    SetHint(PaintBox1, tr("Score sheet for the current game"));
+    PaintBox1->setAccessibleName(tr("Score sheet"));
     PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
     FSheet = std::make_unique<TSheet>(*PaintBox1);
 
-    lblBonus = MakeLabel(this, 72, 292, 57, 17, "Bonus");
+    lblBonus = MakeLabel(this, 72, 292, 57, 17, tr("Bonus"));
     lblBonus->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblBonus->setAutoFillBackground(true);
 
-    auto* box = new TGroupBox("Score", this);
+    auto* box = new TGroupBox(tr("Score"), this);
     GroupBox1 = box;
     box->setGeometry(384, 328, 145, 65);
     box->SetColor(Qt::white);
     box->SetTitleColor(Blue);
     box->SetTitleFont(VclFont("System", 13));
     const QFont bold = VclFont("System", 13, true);
-    Label6 = MakeLabel(box, 8, 20, 45, 16, "Points:");
-    Label7 = MakeLabel(box, 8, 42, 46, 16, "Rating:");
+    Label6 = MakeLabel(box, 8, 20, 45, 16, tr("Points:"));
+    Label7 = MakeLabel(box, 8, 42, 46, 16, tr("Rating:"));
     lblPoints = MakeLabel(box, 64, 20, 73, 16, "0");
     lblRating = MakeLabel(box, 64, 42, 73, 16, "0%");
     for (QLabel* l : {Label6, Label7, lblPoints, lblRating}) l->setFont(bold);
-    SetHint(lblPoints, "Your current score");
-    SetHint(lblRating, "Rating relative to the best possible score");
+    SetHint(lblPoints, tr("Your current score"));
+    SetHint(lblRating, tr("Rating relative to the best possible score"));
 
-    auto pictureButton = [this](int x, int y, int w, int h, const char* caption, const char* hint,
-                                const char* picture) {
-        auto* b = new TBitBtn(QString::fromLatin1(caption), this);
+    auto pictureButton = [this](int x, int y, int w, int h, const QString& caption,
+                                const QString& hint, const char* picture) {
+        auto* b = new TBitBtn(caption, this);
         b->setGeometry(x, y, w, h);
         b->SetGlyph(Picture(picture));
         b->SetMargin(4);
         b->SetHandCursor(true);
-        SetHint(b, QString::fromLatin1(hint));
+        SetHint(b, hint);
         return b;
     };
 
     for (int k = 1; k <= CategoryCount; ++k) {
         const bool upper = k <= UpperCount;
         const QByteArray picture = (upper ? "die" : "cat") + QByteArray::number(k) + ".xpm";
-        TBitBtn* button =
-            upper ? pictureButton(56, 48 + 40 * (k - 1), 98, 33, Categories[k].Caption,
-                                  Categories[k].Hint, picture.constData())
-                  : pictureButton(281, 48 + 40 * (k - Tris), 96, 33, Categories[k].Caption,
-                                  Categories[k].Hint, picture.constData());
+        const QString caption = QCoreApplication::translate("TfrmMain", Categories[k].Caption);
+        const QString hint = QCoreApplication::translate("TfrmMain", Categories[k].Hint);
+        TBitBtn* button = upper ? pictureButton(56, 48 + 40 * (k - 1), 98, 33, caption, hint,
+                                                picture.constData())
+                                : pictureButton(281, 48 + 40 * (k - Tris), 96, 33, caption, hint,
+                                                picture.constData());
         button->setObjectName(QStringLiteral("BitBtn%1").arg(k));
         if (!upper) button->SetLayout(TButtonLayout::GlyphRight);
         FCatButtons[k] = button;
     }
 
-    btnNewGame = pictureButton(431, 48, 98, 33, "&Start", "Start a new game", "start.xpm");
-    btnTop10 = pictureButton(431, 88, 98, 33, "&Top ten", "Show the top scores list", "top10.xpm");
-    btnQuit = pictureButton(431, 128, 98, 33, "&Quit", "Back to work...", "quit.xpm");
-    btnBoss = pictureButton(431, 168, 98, 65, "&Boss",
-                            "Push if boss is coming... (enables stealth mode)", "boss.xpm");
+    btnNewGame =
+        pictureButton(431, 48, 98, 33, tr("&Start"), tr("Start a new game"), "start.xpm");
+    btnTop10 = pictureButton(431, 88, 98, 33, tr("&Top ten"), tr("Show the top scores list"),
+                             "top10.xpm");
+    btnQuit = pictureButton(431, 128, 98, 33, tr("&Quit"), tr("Back to work..."), "quit.xpm");
+    btnBoss = pictureButton(431, 168, 98, 65, tr("&Boss"),
+                            tr("Push if boss is coming... (enables stealth mode)"), "boss.xpm");
     btnBoss->SetMargin(-1);
 
-    HowPlayBtn = new QPushButton("How to Play", this);
+    HowPlayBtn = new QPushButton(tr("How to Play"), this);
     HowPlayBtn->setGeometry(432, 248, 97, 33);
 
-    btnAbout = pictureButton(431, 288, 98, 33, "&About", "About \"Pentolo\"", "about.xpm");
-    btnRoll = pictureButton(55, 336, 58, 57, "&Roll", "Rolls the dice", "roll.xpm");
+    btnAbout = pictureButton(431, 288, 98, 33, tr("&About"), tr("About \"Pentolo\""), "about.xpm");
+    btnRoll = pictureButton(55, 336, 58, 57, tr("&Roll"), tr("Rolls the dice"), "roll.xpm");
     btnRoll->SetLayout(TButtonLayout::GlyphTop);
     btnRoll->SetMargin(-1);
 
@@ -175,16 +178,16 @@ void TfrmMain::CreateControls() {
     Panel1->SetColor(Green);
     Panel1->SetBevel(TPanelBevel::None, TPanelBevel::None, 1);
     Panel1->SetClientEdge(true);
-    Panel1->setAccessibleName("Dice");
+    Panel1->setAccessibleName(tr("Dice"));
     const QPoint origin = Panel1->ClientOrigin();
     const int diceLeft[] = {16, 64, 112, 159, 207};
     const int labelLeft[] = {16, 64, 112, 160, 208};
     for (int i = 1; i <= DiceCount; ++i) {
         Dice[i] = new TDice(Panel1);
         Dice[i]->setObjectName(QStringLiteral("Dice%1").arg(i));
-        Dice[i]->setAccessibleName(QStringLiteral("Die %1").arg(i));
+        Dice[i]->setAccessibleName(tr("Die %1").arg(i));
         Dice[i]->setGeometry(QRect(origin + QPoint(diceLeft[i - 1], 5), QSize(32, 32)));
-        SetHint(Dice[i], "Click to toggle \"hold\" mode");
+        SetHint(Dice[i], tr("Click to toggle \"hold\" mode"));
         SetShowHint(Dice[i], false);
         connect(Dice[i], &TDice::Click, this, &TfrmMain::Dice1Click);
 

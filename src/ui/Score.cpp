@@ -10,6 +10,7 @@
 #include "platform/Placement.h"
 #include "ui/Access.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QShowEvent>
@@ -48,7 +49,7 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     : TSideForm(nullptr, TFrame::None, TEscape::Ignored), FMainWindow(MainWindow) {
     setObjectName("ScoreFrm");
     // Its title bar is off; a reader names the page after the command that opens it.
-    setAccessibleName("How to Play");
+    setAccessibleName(QCoreApplication::translate("TfrmMain", "How to Play"));
     InstallWindowAccess();
     setFixedSize(313, 527);
     QPalette palette = this->palette();
@@ -68,7 +69,7 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
 
     QList<QLabel*> sized;
     const QFont title = VclFont("MS Sans Serif", 24, true);
-    Label11 = NewLabel(sized, this, "SCORING", 80, 16, &title);
+    Label11 = NewLabel(sized, this, tr("SCORING"), 80, 16, &title);
     Label11->setObjectName("Label11");
 
     Panel1 = new TPanel(this);
@@ -96,8 +97,8 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     };
     for (int c = 1; c <= UpperCount; ++c) {
         const TPlace& at = UpperTexts[c - 1];
-        readWith(NewLabel(sized, Panel1, Categories[c].HelpText, at.Left, at.Top),
-                 QString::fromLatin1(Categories[c].Caption));
+        readWith(NewLabel(sized, Panel1, tr(Categories[c].HelpText), at.Left, at.Top),
+                 QCoreApplication::translate("TfrmMain", Categories[c].Caption));
     }
     Label7 = NewLabel(sized, Panel1, QString(54, '-'), 48, 144);
     Label7->setObjectName("Label7");
@@ -105,21 +106,22 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     const QFont bold = VclFont("MS Sans Serif", 13, true);
     for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
         const TPlace& at = LowerNames[c - UpperCount - 1];
-        HideFromReaders(NewLabel(sized, Panel1, Categories[c].HelpName, at.Left, at.Top, &bold));
+        HideFromReaders(
+            NewLabel(sized, Panel1, tr(Categories[c].HelpName), at.Left, at.Top, &bold));
     }
-    HideFromReaders(NewLabel(sized, Panel1, "Roll", 32, 384, &bold));
+    HideFromReaders(NewLabel(sized, Panel1, tr("Roll"), 32, 384, &bold));
     for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
         const TPlace& at = LowerTexts[c - UpperCount - 1];
-        readWith(NewLabel(sized, Panel1, Categories[c].HelpText, at.Left, at.Top),
-                 QString::fromLatin1(Categories[c].HelpName));
+        readWith(NewLabel(sized, Panel1, tr(Categories[c].HelpText), at.Left, at.Top),
+                 tr(Categories[c].HelpName));
     }
-    readWith(NewLabel(sized, Panel1, "Rolls the dice", 104, 384), QStringLiteral("Roll"));
+    readWith(NewLabel(sized, Panel1, tr("Rolls the dice"), 104, 384), tr("Roll"));
     WhenFirstShown(this, [sized] {
         for (QLabel* label : sized) label->adjustSize();
     });
 
     // The page is modeless: OK hides it rather than ending a modal loop.
-    CloseBtn = NewOkButton("OK", {120, 488, 75, 25}, [this] { CloseBtnClick(); });
+    CloseBtn = NewOkButton(tr("OK"), {120, 488, 75, 25}, [this] { CloseBtnClick(); });
     CloseBtn->setObjectName("CloseBtn");
     CloseBtn->SetHandCursor(true);
 }
