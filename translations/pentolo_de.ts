@@ -1,4 +1,618 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TDatelbl</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreFrm</name>
+    <message>
+        <source>Score: sum of all 1&apos;s - Always available</source>
+        <translation>Punkte: Summe der Einser - immer frei</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 2&apos;s-  Always available</source>
+        <translation>Punkte: Summe der Zweier - immer frei</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 3&apos;s - Always available</source>
+        <translation>Punkte: Summe der Dreier - immer frei</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 4&apos;s - Always available</source>
+        <translation>Punkte: Summe der Vierer - immer frei</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 5&apos;s - Always available</source>
+        <translation>Punkte: Summe der Fünfer - immer frei</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 6&apos;s - Always available</source>
+        <translation>Punkte: Summe der Sechser - immer frei</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice, <byte value="xd"/>
+At least three dice must be equal</source>
+        <translation>Punkte: Summe aller Augen,<byte value="xd"/>
+mindestens drei gleiche Würfel</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice<byte value="xd"/>
+At least four dice must be equal</source>
+        <translation>Punkte: Summe aller Augen,<byte value="xd"/>
+mindestens vier gleiche Würfel</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Score: 25 - You must have a tris <byte value="xd"/>
+and a deuce to use this</source>
+        <translation>Punkte: 25 - ein Dreier-<byte value="xd"/>
+und ein Zweierpasch</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Score: 30 - Must have a small <byte value="xd"/>
+straight (i.e. four dice in a row)</source>
+        <translation>Punkte: 30 - vier Würfel<byte value="xd"/>
+in Folge (z. B. 2345)</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Gr. Straße</translation>
+    </message>
+    <message>
+        <source>Score: 40 - Must have a full <byte value="xd"/>
+straight (i.e. 12345 or 23456)</source>
+        <translation>Punkte: 40 - fünf Würfel<byte value="xd"/>
+in Folge (12345 oder 23456)</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Score: 50 - All dice must <byte value="xd"/>
+be the same</source>
+        <translation>Punkte: 50 - alle Würfel<byte value="xd"/>
+zeigen dieselbe Zahl</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice <byte value="xd"/>
+- Always available</source>
+        <translation>Punkte: Summe aller Augen<byte value="xd"/>
+- immer frei</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <translation>WERTUNG</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Wirft die Würfel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>You&apos;ve found it!<byte value="xd"/>
+Try again...</source>
+        <translation>Gefunden!<byte value="xd"/>
+Noch einmal...</translation>
+    </message>
+    <message>
+        <source>Winners do not use drugs</source>
+        <translation>Sieger brauchen kein Doping</translation>
+    </message>
+    <message>
+        <source>Please, send me a postcard!</source>
+        <translation>Schick mir eine Postkarte!</translation>
+    </message>
+    <message>
+        <source>You&apos;re running out of memory!</source>
+        <translation>Der Speicher wird knapp!</translation>
+    </message>
+    <message>
+        <source>And now format your Harddisk</source>
+        <translation>Und jetzt die Festplatte<byte value="xd"/>
+formatieren</translation>
+    </message>
+    <message>
+        <source>Warning:<byte value="xd"/>
+virus detected!</source>
+        <translation>Achtung:<byte value="xd"/>
+Virus gefunden!</translation>
+    </message>
+    <message>
+        <source>No cool message now, try later...</source>
+        <translation>Gerade kein Spruch,<byte value="xd"/>
+später wieder...</translation>
+    </message>
+    <message>
+        <source>The top-ten list has been reset</source>
+        <translation>Die Bestenliste<byte value="xd"/>
+wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>This space for rent</source>
+        <translation>Hier könnte Ihre<byte value="xd"/>
+Werbung stehen</translation>
+    </message>
+    <message>
+        <source>Please stop clicking!!!</source>
+        <translation>Hör auf zu klicken!!!</translation>
+    </message>
+    <message>
+        <source>Mph!</source>
+        <translation>Pff!</translation>
+    </message>
+    <message>
+        <source>About Pentolo</source>
+        <translation>Über Pentolo</translation>
+    </message>
+    <message>
+        <source>Pentolo Version 2.0</source>
+        <translation>Pentolo Version 2.0</translation>
+    </message>
+    <message>
+        <source>Orvek Software Website</source>
+        <translation>Orvek Software im Web</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEnterTop</name>
+    <message>
+        <source>Top player registration</source>
+        <translation>Eintrag in die Bestenliste</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Du bist unter den besten zehn!</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Enter your name here</source>
+        <translation>Gib hier deinen Namen ein</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Stand:</translation>
+    </message>
+    <message>
+        <source>Rank:</source>
+        <translation>Platz:</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Motto:</translation>
+    </message>
+    <message>
+        <source>Enter your cool quote here</source>
+        <translation>Gib hier dein Motto ein</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Hold</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 1&apos;s - Always available</source>
+        <translation>Punkte: Summe der Einser - immer frei</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 2&apos;s@Always available</source>
+        <translation>Punkte: Summe der Zweier@Immer frei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 3&apos;s@Always available</source>
+        <translation>Punkte: Summe der Dreier@Immer frei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 4&apos;s@Always available</source>
+        <translation>Punkte: Summe der Vierer@Immer frei</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 5&apos;s@Always available</source>
+        <translation>Punkte: Summe der Fünfer@Immer frei</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 6&apos;s@Always available</source>
+        <translation>Punkte: Summe der Sechser@Immer frei</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <translation>3er-Pasch</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice, <byte value="xd"/>
+At least three dice must be equal</source>
+        <translation>Punkte: Summe aller Augen, <byte value="xd"/>
+Mindestens drei gleiche Würfel</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <translation>4er-Pasch</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice<byte value="xd"/>
+At least four dice must be equal</source>
+        <translation>Punkte: Summe aller Augen<byte value="xd"/>
+Mindestens vier gleiche Würfel</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Score: 25@You must have a tris and a deuce to use this</source>
+        <translation>Punkte: 25@Ein Dreier- und ein Zweierpasch</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <translation>Kl. Straße</translation>
+    </message>
+    <message>
+        <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
+        <translation>Punkte: 30@Eine kleine Straße (vier Würfel in Folge)</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Gr. Straße</translation>
+    </message>
+    <message>
+        <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
+        <translation>Punkte: 40@Eine große Straße (12345 oder 23456)</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Score: 50@All dice must be the same</source>
+        <translation>Punkte: 50@Alle Würfel zeigen dieselbe Zahl</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice@Always available</source>
+        <translation>Punkte: Summe aller Augen@Immer frei</translation>
+    </message>
+    <message>
+        <source>Score sheet for the current game</source>
+        <translation>Spielzettel der laufenden Partie</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Spielzettel</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Stand:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Quote:</translation>
+    </message>
+    <message>
+        <source>Your current score</source>
+        <translation>Deine Punkte bisher</translation>
+    </message>
+    <message>
+        <source>Rating relative to the best possible score</source>
+        <translation>Anteil an den bestmöglichen Punkten</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Eine neue Partie beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Top ten</source>
+        <translation>&amp;Rangliste</translation>
+    </message>
+    <message>
+        <source>Show the top scores list</source>
+        <translation>Die Bestenliste zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Back to work...</source>
+        <translation>Zurück an die Arbeit...</translation>
+    </message>
+    <message>
+        <source>&amp;Boss</source>
+        <translation>&amp;Chef</translation>
+    </message>
+    <message>
+        <source>Push if boss is coming... (enables stealth mode)</source>
+        <translation>Drücken, wenn der Chef kommt... (Tarnmodus)</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>About &quot;Pentolo&quot;</source>
+        <translation>Über &quot;Pentolo&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Würfeln</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Wirft die Würfel</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Click to toggle &quot;hold&quot; mode</source>
+        <translation>Klicken, um den Würfel festzuhalten oder freizugeben</translation>
+    </message>
+    <message>
+        <source>Roll: %1</source>
+        <translation>Wurf: %1</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>You must roll your dice first!</source>
+        <translation>Du musst zuerst würfeln!</translation>
+    </message>
+    <message>
+        <source>Really quit?</source>
+        <translation>Wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Please confirm</source>
+        <translation>Bitte bestätigen</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>possible %1</source>
+        <translation>möglich %1</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTop10</name>
+    <message>
+        <source>Top players list</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the top ten list?</source>
+        <translation>Soll die Bestenliste wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Please confirm</source>
+        <translation>Bitte bestätigen</translation>
+    </message>
+</context>
 </TS>

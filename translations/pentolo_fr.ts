@@ -1,4 +1,618 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>TDatelbl</name>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreFrm</name>
+    <message>
+        <source>Score: sum of all 1&apos;s - Always available</source>
+        <translation>Points&#xa0;: somme des 1 - toujours libre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 2&apos;s-  Always available</source>
+        <translation>Points&#xa0;: somme des 2 - toujours libre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 3&apos;s - Always available</source>
+        <translation>Points&#xa0;: somme des 3 - toujours libre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 4&apos;s - Always available</source>
+        <translation>Points&#xa0;: somme des 4 - toujours libre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 5&apos;s - Always available</source>
+        <translation>Points&#xa0;: somme des 5 - toujours libre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 6&apos;s - Always available</source>
+        <translation>Points&#xa0;: somme des 6 - toujours libre</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice, <byte value="xd"/>
+At least three dice must be equal</source>
+        <translation>Points&#xa0;: somme des dés,<byte value="xd"/>
+au moins trois dés identiques</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice<byte value="xd"/>
+At least four dice must be equal</source>
+        <translation>Points&#xa0;: somme des dés,<byte value="xd"/>
+au moins quatre dés identiques</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Score: 25 - You must have a tris <byte value="xd"/>
+and a deuce to use this</source>
+        <translation>Points&#xa0;: 25 - il faut un brelan<byte value="xd"/>
+et une paire</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>Score: 30 - Must have a small <byte value="xd"/>
+straight (i.e. four dice in a row)</source>
+        <translation>Points&#xa0;: 30 - quatre dés qui<byte value="xd"/>
+se suivent (p. ex. 2345)</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Gde suite</translation>
+    </message>
+    <message>
+        <source>Score: 40 - Must have a full <byte value="xd"/>
+straight (i.e. 12345 or 23456)</source>
+        <translation>Points&#xa0;: 40 - cinq dés qui<byte value="xd"/>
+se suivent (12345 ou 23456)</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Score: 50 - All dice must <byte value="xd"/>
+be the same</source>
+        <translation>Points&#xa0;: 50 - les cinq dés<byte value="xd"/>
+identiques</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice <byte value="xd"/>
+- Always available</source>
+        <translation>Points&#xa0;: somme des dés<byte value="xd"/>
+- toujours libre</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <translation>DÉCOMPTE</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lance les dés</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>You&apos;ve found it!<byte value="xd"/>
+Try again...</source>
+        <translation>Trouvé&#xa0;!<byte value="xd"/>
+Encore une fois...</translation>
+    </message>
+    <message>
+        <source>Winners do not use drugs</source>
+        <translation>Les gagnants ne se dopent pas</translation>
+    </message>
+    <message>
+        <source>Please, send me a postcard!</source>
+        <translation>Envoyez-moi<byte value="xd"/>
+une carte postale&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You&apos;re running out of memory!</source>
+        <translation>Mémoire bientôt épuisée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>And now format your Harddisk</source>
+        <translation>Et maintenant, formatez<byte value="xd"/>
+votre disque dur</translation>
+    </message>
+    <message>
+        <source>Warning:<byte value="xd"/>
+virus detected!</source>
+        <translation>Attention&#xa0;:<byte value="xd"/>
+virus détecté&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No cool message now, try later...</source>
+        <translation>Pas de message rigolo,<byte value="xd"/>
+réessayez plus tard...</translation>
+    </message>
+    <message>
+        <source>The top-ten list has been reset</source>
+        <translation>Le palmarès<byte value="xd"/>
+a été effacé</translation>
+    </message>
+    <message>
+        <source>This space for rent</source>
+        <translation>Espace à louer</translation>
+    </message>
+    <message>
+        <source>Please stop clicking!!!</source>
+        <translation>Arrêtez de cliquer&#xa0;!!!</translation>
+    </message>
+    <message>
+        <source>Mph!</source>
+        <translation>Pff&#xa0;!</translation>
+    </message>
+    <message>
+        <source>About Pentolo</source>
+        <translation>À propos de Pentolo</translation>
+    </message>
+    <message>
+        <source>Pentolo Version 2.0</source>
+        <translation>Pentolo version 2.0</translation>
+    </message>
+    <message>
+        <source>Orvek Software Website</source>
+        <translation>Le site d&apos;Orvek Software</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEnterTop</name>
+    <message>
+        <source>Top player registration</source>
+        <translation>Inscription au palmarès</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Vous êtes dans le top dix&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter your name here</source>
+        <translation>Saisissez votre nom ici</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rank:</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Mot&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter your cool quote here</source>
+        <translation>Saisissez ici votre petit mot</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Hold</source>
+        <translation>Fixé</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 1&apos;s - Always available</source>
+        <translation>Points&#xa0;: somme des 1 - toujours libre</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 2&apos;s@Always available</source>
+        <translation>Points&#xa0;: somme des 2@Toujours libre</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 3&apos;s@Always available</source>
+        <translation>Points&#xa0;: somme des 3@Toujours libre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 4&apos;s@Always available</source>
+        <translation>Points&#xa0;: somme des 4@Toujours libre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 5&apos;s@Always available</source>
+        <translation>Points&#xa0;: somme des 5@Toujours libre</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 6&apos;s@Always available</source>
+        <translation>Points&#xa0;: somme des 6@Toujours libre</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice, <byte value="xd"/>
+At least three dice must be equal</source>
+        <translation>Points&#xa0;: somme des dés, <byte value="xd"/>
+Au moins trois dés identiques</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice<byte value="xd"/>
+At least four dice must be equal</source>
+        <translation>Points&#xa0;: somme des dés<byte value="xd"/>
+Au moins quatre dés identiques</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Score: 25@You must have a tris and a deuce to use this</source>
+        <translation>Points&#xa0;: 25@Il faut un brelan et une paire</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <translation>P. suite</translation>
+    </message>
+    <message>
+        <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
+        <translation>Points&#xa0;: 30@Il faut une petite suite (quatre dés qui se suivent)</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>G. suite</translation>
+    </message>
+    <message>
+        <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
+        <translation>Points&#xa0;: 40@Il faut une grande suite (12345 ou 23456)</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Score: 50@All dice must be the same</source>
+        <translation>Points&#xa0;: 50@Les cinq dés doivent être identiques</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice@Always available</source>
+        <translation>Points&#xa0;: somme des dés@Toujours libre</translation>
+    </message>
+    <message>
+        <source>Score sheet for the current game</source>
+        <translation>Feuille de marque de la partie en cours</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Feuille de marque</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your current score</source>
+        <translation>Vos points jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>Rating relative to the best possible score</source>
+        <translation>Part du meilleur score possible</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Commencer une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Top ten</source>
+        <translation>&amp;Palmarès</translation>
+    </message>
+    <message>
+        <source>Show the top scores list</source>
+        <translation>Afficher les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Back to work...</source>
+        <translation>Retour au travail...</translation>
+    </message>
+    <message>
+        <source>&amp;Boss</source>
+        <translation>Pa&amp;tron</translation>
+    </message>
+    <message>
+        <source>Push if boss is coming... (enables stealth mode)</source>
+        <translation>À presser si le patron arrive... (mode camouflage)</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>About &quot;Pentolo&quot;</source>
+        <translation>À propos de &quot;Pentolo&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lance les dés</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>Click to toggle &quot;hold&quot; mode</source>
+        <translation>Cliquer pour garder ou relâcher le dé</translation>
+    </message>
+    <message>
+        <source>Roll: %1</source>
+        <translation>Jet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>You must roll your dice first!</source>
+        <translation>Vous devez d&apos;abord lancer les dés&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Really quit?</source>
+        <translation>Vraiment quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Please confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>possible %1</source>
+        <translation>possible %1</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTop10</name>
+    <message>
+        <source>Top players list</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the top ten list?</source>
+        <translation>Voulez-vous vraiment effacer le palmarès&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Please confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
 </TS>

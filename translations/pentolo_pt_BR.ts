@@ -1,4 +1,617 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>TDatelbl</name>
+    <message>
+        <source>January</source>
+        <translation>janeiro</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>fevereiro</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>março</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maio</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>junho</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>julho</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>setembro</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>outubro</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembro</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>dezembro</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreFrm</name>
+    <message>
+        <source>Score: sum of all 1&apos;s - Always available</source>
+        <translation>Pontos: soma dos 1 - sempre livre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 2&apos;s-  Always available</source>
+        <translation>Pontos: soma dos 2 - sempre livre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 3&apos;s - Always available</source>
+        <translation>Pontos: soma dos 3 - sempre livre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 4&apos;s - Always available</source>
+        <translation>Pontos: soma dos 4 - sempre livre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 5&apos;s - Always available</source>
+        <translation>Pontos: soma dos 5 - sempre livre</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 6&apos;s - Always available</source>
+        <translation>Pontos: soma dos 6 - sempre livre</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <translation>Trinca</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice, <byte value="xd"/>
+At least three dice must be equal</source>
+        <translation>Pontos: soma dos dados,<byte value="xd"/>
+pelo menos três dados iguais</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice<byte value="xd"/>
+At least four dice must be equal</source>
+        <translation>Pontos: soma dos dados,<byte value="xd"/>
+pelo menos quatro dados iguais</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Score: 25 - You must have a tris <byte value="xd"/>
+and a deuce to use this</source>
+        <translation>Pontos: 25 - é preciso uma<byte value="xd"/>
+trinca e um par</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <translation>Seq. baixa</translation>
+    </message>
+    <message>
+        <source>Score: 30 - Must have a small <byte value="xd"/>
+straight (i.e. four dice in a row)</source>
+        <translation>Pontos: 30 - quatro dados em<byte value="xd"/>
+sequência (p. ex. 2345)</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Seq. alta</translation>
+    </message>
+    <message>
+        <source>Score: 40 - Must have a full <byte value="xd"/>
+straight (i.e. 12345 or 23456)</source>
+        <translation>Pontos: 40 - cinco dados em<byte value="xd"/>
+sequência (12345 ou 23456)</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Score: 50 - All dice must <byte value="xd"/>
+be the same</source>
+        <translation>Pontos: 50 - todos os dados<byte value="xd"/>
+iguais</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice <byte value="xd"/>
+- Always available</source>
+        <translation>Pontos: soma dos dados<byte value="xd"/>
+- sempre livre</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <translation>PONTUAÇÃO</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lança os dados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>You&apos;ve found it!<byte value="xd"/>
+Try again...</source>
+        <translation>Você achou!<byte value="xd"/>
+Tente de novo...</translation>
+    </message>
+    <message>
+        <source>Winners do not use drugs</source>
+        <translation>Vencedores não usam drogas</translation>
+    </message>
+    <message>
+        <source>Please, send me a postcard!</source>
+        <translation>Me mande um cartão-postal!</translation>
+    </message>
+    <message>
+        <source>You&apos;re running out of memory!</source>
+        <translation>A memória está acabando!</translation>
+    </message>
+    <message>
+        <source>And now format your Harddisk</source>
+        <translation>E agora formate<byte value="xd"/>
+o seu disco rígido</translation>
+    </message>
+    <message>
+        <source>Warning:<byte value="xd"/>
+virus detected!</source>
+        <translation>Atenção:<byte value="xd"/>
+vírus detectado!</translation>
+    </message>
+    <message>
+        <source>No cool message now, try later...</source>
+        <translation>Sem mensagem legal agora,<byte value="xd"/>
+tente mais tarde...</translation>
+    </message>
+    <message>
+        <source>The top-ten list has been reset</source>
+        <translation>Os recordes<byte value="xd"/>
+foram apagados</translation>
+    </message>
+    <message>
+        <source>This space for rent</source>
+        <translation>Alugo este espaço</translation>
+    </message>
+    <message>
+        <source>Please stop clicking!!!</source>
+        <translation>Pare de clicar!!!</translation>
+    </message>
+    <message>
+        <source>Mph!</source>
+        <translation>Hunf!</translation>
+    </message>
+    <message>
+        <source>About Pentolo</source>
+        <translation>Sobre o Pentolo</translation>
+    </message>
+    <message>
+        <source>Pentolo Version 2.0</source>
+        <translation>Pentolo versão 2.0</translation>
+    </message>
+    <message>
+        <source>Orvek Software Website</source>
+        <translation>Site da Orvek Software</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEnterTop</name>
+    <message>
+        <source>Top player registration</source>
+        <translation>Registro de recorde</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Você está entre os dez melhores!</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Enter your name here</source>
+        <translation>Digite aqui o seu nome</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Rank:</source>
+        <translation>Pos.:</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Frase:</translation>
+    </message>
+    <message>
+        <source>Enter your cool quote here</source>
+        <translation>Digite aqui a sua frase de efeito</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Hold</source>
+        <translation>Fixo</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 1&apos;s - Always available</source>
+        <translation>Pontos: soma dos 1 - sempre livre</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 2&apos;s@Always available</source>
+        <translation>Pontos: soma dos 2@Sempre livre</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 3&apos;s@Always available</source>
+        <translation>Pontos: soma dos 3@Sempre livre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 4&apos;s@Always available</source>
+        <translation>Pontos: soma dos 4@Sempre livre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 5&apos;s@Always available</source>
+        <translation>Pontos: soma dos 5@Sempre livre</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Score: sum of all 6&apos;s@Always available</source>
+        <translation>Pontos: soma dos 6@Sempre livre</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <translation>Trinca</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice, <byte value="xd"/>
+At least three dice must be equal</source>
+        <translation>Pontos: soma dos dados, <byte value="xd"/>
+Pelo menos três dados iguais</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice<byte value="xd"/>
+At least four dice must be equal</source>
+        <translation>Pontos: soma dos dados<byte value="xd"/>
+Pelo menos quatro dados iguais</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Score: 25@You must have a tris and a deuce to use this</source>
+        <translation>Pontos: 25@É preciso uma trinca e um par</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <translation>Seq. de 4</translation>
+    </message>
+    <message>
+        <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
+        <translation>Pontos: 30@É preciso uma sequência baixa (quatro dados em sequência)</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Seq. de 5</translation>
+    </message>
+    <message>
+        <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
+        <translation>Pontos: 40@É preciso uma sequência alta (12345 ou 23456)</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Score: 50@All dice must be the same</source>
+        <translation>Pontos: 50@Todos os dados devem ser iguais</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Score: sum of all dice@Always available</source>
+        <translation>Pontos: soma dos dados@Sempre livre</translation>
+    </message>
+    <message>
+        <source>Score sheet for the current game</source>
+        <translation>Folha de pontos da partida atual</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Folha de pontos</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Your current score</source>
+        <translation>Seus pontos até agora</translation>
+    </message>
+    <message>
+        <source>Rating relative to the best possible score</source>
+        <translation>Parte da melhor pontuação possível</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Começar uma nova partida</translation>
+    </message>
+    <message>
+        <source>&amp;Top ten</source>
+        <translation>&amp;Recordes</translation>
+    </message>
+    <message>
+        <source>Show the top scores list</source>
+        <translation>Mostrar a lista de recordes</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Back to work...</source>
+        <translation>De volta ao trabalho...</translation>
+    </message>
+    <message>
+        <source>&amp;Boss</source>
+        <translation>&amp;Chefe</translation>
+    </message>
+    <message>
+        <source>Push if boss is coming... (enables stealth mode)</source>
+        <translation>Aperte se o chefe vier... (modo disfarce)</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>S&amp;obre</translation>
+    </message>
+    <message>
+        <source>About &quot;Pentolo&quot;</source>
+        <translation>Sobre o &quot;Pentolo&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Lançar</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lança os dados</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Click to toggle &quot;hold&quot; mode</source>
+        <translation>Clique para segurar ou soltar o dado</translation>
+    </message>
+    <message>
+        <source>Roll: %1</source>
+        <translation>Lance %1</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>You must roll your dice first!</source>
+        <translation>Primeiro você precisa lançar os dados!</translation>
+    </message>
+    <message>
+        <source>Really quit?</source>
+        <translation>Quer mesmo sair?</translation>
+    </message>
+    <message>
+        <source>Please confirm</source>
+        <translation>Confirme</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>possible %1</source>
+        <translation>possível %1</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTop10</name>
+    <message>
+        <source>Top players list</source>
+        <translation>Lista de recordes</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Apagar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the top ten list?</source>
+        <translation>Tem certeza de que quer apagar a lista de recordes?</translation>
+    </message>
+    <message>
+        <source>Please confirm</source>
+        <translation>Confirme</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,463 @@
+// The windows in each of the program's languages, side by side with the same
+// windows in English: every text a control shows is translated where the words
+// differ, and fits where it stands, measured with the control's own font; the
+// hints' words fit the hint's 160 pixels; every entry of the language's
+// translation file reaches the program; Qt's own buttons and menus follow.
+#include "components/Datelbl.h"
+#include "components/ktMBevel.h"
+#include "platform/BitBtn.h"
+#include "platform/Hints.h"
+#include "platform/Panel.h"
+#include "support/FixedSystem.h"
+#include "support/RuntimeDir.h"
+#include "topten/Entertop.h"
+#include "topten/Top10.h"
+#include "topten/TopTool.h"
+#include "ui/About.h"
+#include "ui/Dice.h"
+#include "ui/Main.h"
+#include "ui/Score.h"
+#include "ui/SideWindows.h"
+#include "ui/Startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The folder of the translation files, from the build.
+const QString TranslationsDir = QStringLiteral(PENTOLO_TRANSLATIONS_DIR);
+
+// The hint window's width.
+constexpr int HintMaxWidth = 160;
+
+// The date label stands at 360 and grows to the right; it must end before
+// the window's rounded corner (570 wide, corners 40 across).
+constexpr int DateRightLimit = 570 - 20;
+
+// The texts that a native reader of each language writes as English does,
+// so that the same words are no missed translation.
+const QMap<QString, QStringList> SameAsEnglish = {
+    {"de",
+     {"&OK", "OK", "April", "August", "September", "November", "Bonus", "Chance", "Full", "Full House",
+      "Name:", "Pentolo Version 2.0", "Pentolo!"}},
+    {"fr", {"&OK", "OK", "%1 %2 %3", "Bonus", "Chance", "Full", "Pentolo!", "Six", "possible %1"}},
+    {"es", {"%1 %2 %3", "&No", "Full"}},
+    {"it",
+     {"&OK", "OK", "%1 %2 %3", "&No", "Bonus", "Chance", "Full", "Pentolo!", "Poker", "Tris"}},
+    {"pt_BR", {"&OK", "OK", "%1 %2 %3", "Chance", "Full", "Full House", "Pentolo!"}},
+    {"nl", {"&OK", "OK", "%1 %2 %3", "Bonus", "Full", "Pentolo!", "Score:"}},
+};
+
+struct TMessage {
+    QString Context, Source;
+};
+
+// The entries of a translation file, as lupdate wrote them ("\r" is a byte element).
+QList<TMessage> ReadTsFile(const QString& path) {
+    QList<TMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return messages;
+    QXmlStreamReader xml(&file);
+    QString context, text;
+    bool inSource = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+            if (xml.name() == QLatin1String("source")) inSource = true, text.clear();
+            if (inSource && xml.name() == QLatin1String("byte"))
+                text += QChar(xml.attributes().value("value").toString().mid(1).toInt(nullptr, 16));
+        } else if (xml.isCharacters() && inSource) {
+            text += xml.text();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("source")) {
+            inSource = false;
+            messages.append({context, text});
+        }
+    }
+    return messages;
+}
+
+// One set of the program's windows in one language, made as start-up makes
+// them, shown once (what sizes itself to its text does so then) and put into
+// the same state: a game started, thrown once, the first die held.
+struct TWindowSet {
+    explicit TWindowSet(const QString& language) {
+        System.FLocale = QLocale(language);
+        System.FTimesOfDay = {12345678};
+        Windows = std::make_unique<TWindows>(
+            System, nullptr, std::make_unique<TTopTenList>(Files.filePath("pentT10").toStdString()));
+        TfrmMain& main = *Windows->Main;
+        All = {&main, &Windows->Side->About(), &Windows->Side->EnterTop(),
+               &Windows->Side->Top10(), &Windows->Side->Score()};
+        for (QWidget* w : All) w->show();
+        QCoreApplication::processEvents();
+        main.btnNewGameClick();
+        main.btnRollClick();
+        main.Dice1Click(main.Dice[1]);
+    }
+    ~TWindowSet() {
+        for (QWidget* w : All) w->hide();
+    }
+
+    TFixedSystem System;
+    QTemporaryDir Files;
+    std::unique_ptr<TWindows> Windows;
+    QList<QWidget*> All;
+};
+
+bool IsTextControl(QWidget* w) {
+    return qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+           qobject_cast<QGroupBox*>(w);
+}
+
+QString ShownText(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    if (auto* box = qobject_cast<QGroupBox*>(w)) return box->title();
+    return {};
+}
+
+// The controls of a window in the order they were made: the same code makes
+// the same controls in every language, so the lists pair up.
+QList<QWidget*> Controls(QWidget* window) {
+    return window->findChildren<QWidget*>();
+}
+
+// What a window's edge or its panel's bevels leave free for the controls inside.
+QRect Inside(QWidget* parent) {
+    int inset = 0;
+    if (qobject_cast<TPanel*>(parent)) inset = 4; // two bevels of 2 pixels
+    if (parent->findChild<TktMultiBevel*>(QString(), Qt::FindDirectChildrenOnly))
+        inset = 6; // the frame's raised and sunken edges
+    return parent->rect().adjusted(inset, inset, -inset, -inset);
+}
+
+// Siblings that a text must not run into: the shown controls of the same parent.
+QList<QWidget*> Obstacles(QWidget* w) {
+    QList<QWidget*> obstacles;
+    for (QObject* o : w->parent()->children()) {
+        auto* other = qobject_cast<QWidget*>(o);
+        if (!other || other == w || !other->isVisibleTo(w->window())) continue;
+        if (IsTextControl(other) || qobject_cast<QLineEdit*>(other) || qobject_cast<TDice*>(other))
+            obstacles << other;
+    }
+    return obstacles;
+}
+
+QString ShownCharacters(QString caption) {
+    return caption.replace(QRegularExpression("&(.)"), "\\1");
+}
+
+// Why a control's text does not fit where it stands; empty when it does.
+QString Misfit(QWidget* w) {
+    const QString text = ShownText(w);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QFontMetrics m(label->font());
+        const QSize need =
+            m.boundingRect(QRect(0, 0, 4000, 4000), int(label->alignment()), text).size();
+        if (need.width() > label->width() || need.height() > label->height())
+            return QStringLiteral("needs %1 x %2, has %3 x %4")
+                .arg(need.width())
+                .arg(need.height())
+                .arg(label->width())
+                .arg(label->height());
+        return {};
+    }
+    if (auto* bitBtn = qobject_cast<TBitBtn*>(w)) {
+        const QRect caption = bitBtn->CaptionRect();
+        const QRect room = bitBtn->rect().adjusted(2, 2, -2, -2);
+        const QRect glyph = bitBtn->GlyphRect();
+        if (!room.contains(caption) || (!glyph.isEmpty() && glyph.intersects(caption)))
+            return QStringLiteral("caption at %1,%2 %3 x %4 in %5 x %6, glyph at %7")
+                .arg(caption.x())
+                .arg(caption.y())
+                .arg(caption.width())
+                .arg(caption.height())
+                .arg(bitBtn->width())
+                .arg(bitBtn->height())
+                .arg(glyph.x());
+        return {};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
+                                                           button);
+        const QFontMetrics m(button->font());
+        const int width = m.horizontalAdvance(ShownCharacters(text));
+        if (width > room.width() || m.height() > room.height())
+            return QStringLiteral("needs %1, has %2").arg(width).arg(room.width());
+        return {};
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        const int width = QFontMetrics(box->font()).horizontalAdvance(text);
+        if (width > box->width() - 16)
+            return QStringLiteral("title needs %1, has %2").arg(width).arg(box->width() - 16);
+    }
+    return {};
+}
+
+// A word longer than the hint window is wide would be cut there.
+QString LongHintWord(const QString& hint) {
+    const QFontMetrics m(QToolTip::font());
+    QString lines = hint;
+    lines.replace('@', ' ');
+    for (const QString& word : lines.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        if (m.horizontalAdvance(word) > HintMaxWidth) return word;
+    return {};
+}
+
+// What the English windows showed, control by control, and which of their
+// controls overlap by design; recorded before any other language's windows
+// are made (one set of windows at a time: each holds the single-instance guard).
+struct TEnglishWindow {
+    QStringList Texts, Hints;
+    QList<QRect> Places;
+    QSet<QPair<int, int>> Overlaps;
+};
+
+QList<TEnglishWindow> RecordEnglish(const TWindowSet& set) {
+    QList<TEnglishWindow> windows;
+    for (QWidget* window : set.All) {
+        TEnglishWindow record;
+        const QList<QWidget*> controls = Controls(window);
+        for (int i = 0; i < controls.size(); ++i) {
+            record.Texts << ShownText(controls[i]);
+            record.Hints << Hint(controls[i]);
+            record.Places << controls[i]->geometry();
+            if (!controls[i]->isVisibleTo(window)) continue;
+            for (QWidget* o : Obstacles(controls[i]))
+                if (controls[i]->geometry().intersects(o->geometry()))
+                    record.Overlaps.insert({i, int(controls.indexOf(o))});
+        }
+        windows << record;
+    }
+    return windows;
+}
+
+bool HasLetters(const QString& text) {
+    for (QChar c : text)
+        if (c.isLetter()) return true;
+    return false;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void languages_data();
+    void everyEntryReachesTheProgram_data() { languages_data(); }
+    void everyEntryReachesTheProgram();
+    void controlsTranslatedAndFitting_data() { languages_data(); }
+    void controlsTranslatedAndFitting();
+    void hintsTranslatedAndFitting_data() { languages_data(); }
+    void hintsTranslatedAndFitting();
+    void shownLaterFits_data() { languages_data(); }
+    void shownLaterFits();
+    void qtsOwnTextsFollow_data() { languages_data(); }
+    void qtsOwnTextsFollow();
+    void localeChoosesTheLanguage();
+
+private:
+    QList<TEnglishWindow> FEnglish;
+};
+
+void TranslationsTest::initTestCase() {
+    TWindowSet english(QStringLiteral("C"));
+    QVERIFY(!english.Windows->Translator);
+    FEnglish = RecordEnglish(english);
+}
+
+void TranslationsTest::languages_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : SameAsEnglish.keys())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Each entry of the file, compiled into the program, gives its translation,
+// which differs from the English text unless the language writes the same words.
+void TranslationsTest::everyEntryReachesTheProgram() {
+    QFETCH(QString, language);
+    const QList<TMessage> messages =
+        ReadTsFile(TranslationsDir + QStringLiteral("/pentolo_%1.ts").arg(language));
+    QVERIFY(messages.size() > 100);
+    TWindowSet set(language);
+    QVERIFY(set.Windows->Translator);
+    const QStringList same = SameAsEnglish.value(language);
+    for (const TMessage& m : messages) {
+        const QString shown =
+            QCoreApplication::translate(qPrintable(m.Context), m.Source.toUtf8().constData());
+        QVERIFY2(!shown.isEmpty(), qPrintable(m.Context + ": " + m.Source));
+        if (!same.contains(m.Source))
+            QVERIFY2(shown != m.Source, qPrintable(m.Context + ": " + m.Source));
+        // The letters lie in the fonts' and the list file's single-byte code page.
+        for (QChar c : shown) QVERIFY2(c.unicode() < 0x100, qPrintable(shown));
+        // Placeholders and access keys survive.
+        QCOMPARE(shown.count(QRegularExpression("%\\d")), m.Source.count(QRegularExpression("%\\d")));
+        QCOMPARE(shown.count(QRegularExpression("&[^&]")) > 0,
+                 m.Source.count(QRegularExpression("&[^&]")) > 0);
+    }
+}
+
+// Every label, button and frame title of the five windows, beside its English twin.
+void TranslationsTest::controlsTranslatedAndFitting() {
+    QFETCH(QString, language);
+    TWindowSet set(language);
+    const QStringList same = SameAsEnglish.value(language);
+    int checked = 0;
+    for (int k = 0; k < set.All.size(); ++k) {
+        const TEnglishWindow& english = FEnglish[k];
+        const QList<QWidget*> shown = Controls(set.All[k]);
+        QCOMPARE(shown.size(), english.Texts.size());
+        // Controls that overlap by design (in English) may go on doing so.
+        const QSet<QPair<int, int>>& designed = english.Overlaps;
+        for (int i = 0; i < shown.size(); ++i) {
+            QWidget* w = shown[i];
+            const QString text = ShownText(w);
+            const QString where = set.All[k]->metaObject()->className() + QStringLiteral(": ") +
+                                  english.Texts[i] + QStringLiteral(" -> ") + text;
+            if (!IsTextControl(w) || text.isEmpty()) continue;
+            ++checked;
+            if (HasLetters(text) && !same.contains(english.Texts[i]))
+                QVERIFY2(text != english.Texts[i], qPrintable(where));
+            if (text == english.Texts[i]) continue; // the design's own text and place
+            const QString misfit = Misfit(w);
+            QVERIFY2(misfit.isEmpty(), qPrintable(where + ": " + misfit));
+            // A control that sizes itself to its text must stay inside its window
+            // or panel and clear of the others; the rest stand as designed.
+            if (!w->isVisibleTo(set.All[k]) || w->geometry() == english.Places[i]) continue;
+            QVERIFY2(Inside(w->parentWidget()).contains(w->geometry()),
+                     qPrintable(where + ": leaves its window or panel"));
+            for (QWidget* o : Obstacles(w))
+                if (w->geometry().intersects(o->geometry()))
+                    QVERIFY2(designed.contains({i, int(shown.indexOf(o))}),
+                             qPrintable(where + ": runs into " + ShownText(o)));
+        }
+    }
+    QVERIFY(checked > 80);
+}
+
+// Hints show in a window at most 160 pixels wide, which breaks lines between words.
+void TranslationsTest::hintsTranslatedAndFitting() {
+    QFETCH(QString, language);
+    TWindowSet set(language);
+    int checked = 0;
+    for (int k = 0; k < set.All.size(); ++k) {
+        const QList<QWidget*> shown = Controls(set.All[k]);
+        for (int i = 0; i < shown.size(); ++i) {
+            const QString hint = Hint(shown[i]);
+            if (FEnglish[k].Hints[i].isEmpty()) continue;
+            ++checked;
+            QVERIFY2(hint != FEnglish[k].Hints[i], qPrintable(hint));
+            const QString word = LongHintWord(hint);
+            QVERIFY2(word.isEmpty(), qPrintable(hint + ": " + word));
+            // A screen reader hears the hint as it shows.
+            const QString heard = shown[i]->accessibleDescription();
+            if (!heard.isEmpty())
+                QCOMPARE(heard, QString(hint).replace('@', '\n').replace("\r\n", "\n"));
+        }
+    }
+    // The thirteen categories, six commands, the sheet, points and rating, five
+    // dice; the registration's two fields.
+    QCOMPARE(checked, 13 + 6 + 3 + 5 + 2);
+}
+
+// Texts that the windows show later than at start: the About box's messages,
+// the date in every month, the Roll counter, the bonus cell's captions.
+void TranslationsTest::shownLaterFits() {
+    QFETCH(QString, language);
+    TWindowSet set(language);
+    TfrmAbout& about = set.Windows->Side->About();
+    for (uint16_t i = 0; i <= 10; ++i) {
+        about.lblMsg->setText(AboutMessage(i));
+        QVERIFY2(Misfit(about.lblMsg).isEmpty(),
+                 qPrintable(about.lblMsg->text() + ": " + Misfit(about.lblMsg)));
+    }
+    TfrmMain& main = *set.Windows->Main;
+    const QFontMetrics date(main.Datelbl1->font());
+    for (int month = 1; month <= 12; ++month) {
+        const QString text =
+            TDatelbl::FormatDateTime(QDateTime(QDate(2026, month, 28), QTime(23, 59)));
+        QVERIFY2(main.Datelbl1->x() + date.horizontalAdvance(text) <= DateRightLimit,
+                 qPrintable(text));
+    }
+    for (int roll = 1; roll <= 3; ++roll) {
+        main.btnRoll->setText(main.tr("Roll: %1").arg(roll));
+        QVERIFY2(Misfit(main.btnRoll).isEmpty(), qPrintable(main.btnRoll->text()));
+    }
+    for (const char* caption : {"Average", "Bonus"}) {
+        main.lblBonus->setText(main.tr(caption));
+        QVERIFY2(Misfit(main.lblBonus).isEmpty(), qPrintable(main.lblBonus->text()));
+    }
+    QVERIFY(!main.Label[1]->text().isEmpty()); // the held die's mark, checked with the controls
+}
+
+// The message boxes' buttons and the edit fields' menu are Qt's; they speak
+// the program's language through its translation.
+void TranslationsTest::qtsOwnTextsFollow() {
+    QFETCH(QString, language);
+    TWindowSet set(language);
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(box.button(QMessageBox::Yes)->text() != QLatin1String("&Yes"));
+    QVERIFY(box.button(QMessageBox::No)->text() != QLatin1String("&No") || language == "es" ||
+            language == "it");
+    std::unique_ptr<QMenu> menu(set.Windows->Side->EnterTop().edtName->createStandardContextMenu());
+    int entries = 0;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        ++entries;
+        const QString text = action->text().section('\t', 0, 0);
+        for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
+                                    "Select All"})
+            QVERIFY2(text != QLatin1String(english), qPrintable(text));
+    }
+    QCOMPARE(entries, 7);
+}
+
+// The language is the first of the locale's UI languages the program has;
+// English is asked for by name or by the C locale, and a language the program
+// lacks falls through to the next or to English.
+void TranslationsTest::localeChoosesTheLanguage() {
+    struct TCase {
+        const char* Locale;
+        const char* Start;
+    } cases[] = {
+        {"C", "&Start"},       {"en_US", "&Start"},   {"de_DE", "&Neu"},    {"de_AT", "&Neu"},
+        {"fr_CA", "&Nouveau"}, {"es_MX", "&Nueva"},   {"it_IT", "&Nuova"},  {"pt_BR", "&Novo jogo"},
+        {"nl_BE", "&Nieuw"},   {"ja_JP", "&Start"},   {"pt_PT", "&Start"},
+    };
+    for (const TCase& c : cases) {
+        auto translator = InstallTranslation(QLocale(c.Locale));
+        QCOMPARE(TfrmMain::tr("&Start"), QString::fromUtf8(c.Start));
+    }
+}
+
+int main(int argc, char** argv) {
+    const auto runtime = UsePrivateRuntimeDir();
+    if (!runtime) return 1;
+    QApplication::setApplicationName("Pentolo");
+    QApplication app(argc, argv);
+    TranslationsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_translations.moc"
