@@ -6,7 +6,10 @@ top-ten dialogs, the About box and the scoring help.
 
     python3 scripts/screenshots.py [path/to/pentolo] [output folder]
 
-Defaults: build/release/pentolo and screenshots/ (kept out of git)."""
+Defaults: build/release/pentolo and screenshots/ (kept out of git). The game
+speaks the language the environment asks for, as on a desktop:
+
+    LANGUAGE=de python3 scripts/screenshots.py build/release/pentolo screenshots/de"""
 import os
 import shutil
 import subprocess
@@ -106,14 +109,14 @@ def main():
                 click(category(k))
             else:  # the last one ends the game: the registration takes the keyboard
                 d.click(*at(category(k)))
-        side_window()
+        registration = side_window()
         grab(d, "3-registration.png")
         d.run("xdotool", "type", "--delay", "20", "Ann")
         d.key("Tab")
         d.run("xdotool", "type", "--delay", "20", "Dice are nice")
         d.key("Return")
         wait_for("the top-ten list", lambda: len(d.windows_of(game.pid)) == 2
-                 and d.named("Top players list"))
+                 and registration not in d.windows_of(game.pid))
         side_window()
         grab(d, "4-top-ten.png")
         d.key("Return")
