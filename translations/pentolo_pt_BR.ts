@@ -168,7 +168,7 @@ trinca e um par</translation>
     </message>
     <message>
         <source>4 in a Row</source>
-        <translation>Seq. baixa</translation>
+        <translation>Seq. de 4</translation>
     </message>
     <message>
         <source>Score: 30 - Must have a small <byte value="xd"/>
@@ -178,7 +178,7 @@ sequência (p. ex. 2345)</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation>Seq. alta</translation>
+        <translation>Seq. de 5</translation>
     </message>
     <message>
         <source>Score: 40 - Must have a full <byte value="xd"/>
@@ -428,7 +428,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
-        <translation>Pontos: 30@É preciso uma sequência baixa (quatro dados em sequência)</translation>
+        <translation>Pontos: 30@Quatro dados em sequência (p. ex. 2345)</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -436,7 +436,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
-        <translation>Pontos: 40@É preciso uma sequência alta (12345 ou 23456)</translation>
+        <translation>Pontos: 40@Cinco dados em sequência (12345 ou 23456)</translation>
     </message>
     <message>
         <source>Pentolo!</source>
