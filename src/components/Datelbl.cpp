@@ -29,7 +29,8 @@ QString TDatelbl::FormatDateTime(const QDateTime& time) {
     const QString month = tr(Months[date.month() - 1]);
     //: The date: %1 the day without a leading zero, %2 the month's name, %3 the year.
     const QString shown = tr("%1 %2 %3").arg(date.day()).arg(month).arg(date.year());
-    return shown + QStringLiteral("  ") + QLocale::c().toString(time.time(), QStringLiteral("H:mm"));
+    return shown + QStringLiteral("  ") +
+           QLocale::c().toString(time.time(), QStringLiteral("H:mm"));
 }
 
 void TDatelbl::UpdateTime() {

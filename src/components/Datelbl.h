@@ -8,9 +8,9 @@ class TSystem;
 
 // The date and time label: "16 December 2026  9:05", with the month's name
 // and the order of day, month and year in the program's language (English
-// unless a translation says otherwise), whatever the locale's formats. Transparent, sized to its text (keeping its left and
-// top), and looks at the system's clock (or the one handed in) at creation
-// and every 30 seconds.
+// unless a translation says otherwise), whatever the locale's formats.
+// Transparent, sized to its text (keeping its left and top), and looks at the
+// system's clock (or the one handed in) at creation and every 30 seconds.
 class TDatelbl : public QLabel {
     Q_OBJECT
 public:

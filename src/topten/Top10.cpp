@@ -130,8 +130,9 @@ void TfrmTop10::FormActivate() {
 }
 
 void TfrmTop10::BitBtn2Click() {
-    if (MessageBox(this, tr("Are you sure you want to clear the top ten list?"), tr("Please confirm"),
-                   TMsgIcon::Question, TMsgButtons::YesNo) == TModalResult::Yes)
+    if (MessageBox(this, tr("Are you sure you want to clear the top ten list?"),
+                   tr("Please confirm"), TMsgIcon::Question,
+                   TMsgButtons::YesNo) == TModalResult::Yes)
         FTopTen.Clear();
     FormActivate();
 }

@@ -147,19 +147,18 @@ void TfrmMain::CreateControls() {
         const QByteArray picture = (upper ? "die" : "cat") + QByteArray::number(k) + ".xpm";
         const QString caption = QCoreApplication::translate("TfrmMain", Categories[k].Caption);
         const QString hint = QCoreApplication::translate("TfrmMain", Categories[k].Hint);
-        TBitBtn* button = upper ? pictureButton(56, 48 + 40 * (k - 1), 98, 33, caption, hint,
-                                                picture.constData())
-                                : pictureButton(281, 48 + 40 * (k - Tris), 96, 33, caption, hint,
-                                                picture.constData());
+        TBitBtn* button =
+            upper ? pictureButton(56, 48 + 40 * (k - 1), 98, 33, caption, hint, picture.constData())
+                  : pictureButton(281, 48 + 40 * (k - Tris), 96, 33, caption, hint,
+                                  picture.constData());
         button->setObjectName(QStringLiteral("BitBtn%1").arg(k));
         if (!upper) button->SetLayout(TButtonLayout::GlyphRight);
         FCatButtons[k] = button;
     }
 
-    btnNewGame =
-        pictureButton(431, 48, 98, 33, tr("&Start"), tr("Start a new game"), "start.xpm");
-    btnTop10 = pictureButton(431, 88, 98, 33, tr("&Top ten"), tr("Show the top scores list"),
-                             "top10.xpm");
+    btnNewGame = pictureButton(431, 48, 98, 33, tr("&Start"), tr("Start a new game"), "start.xpm");
+    btnTop10 =
+        pictureButton(431, 88, 98, 33, tr("&Top ten"), tr("Show the top scores list"), "top10.xpm");
     btnQuit = pictureButton(431, 128, 98, 33, tr("&Quit"), tr("Back to work..."), "quit.xpm");
     btnBoss = pictureButton(431, 168, 98, 65, tr("&Boss"),
                             tr("Push if boss is coming... (enables stealth mode)"), "boss.xpm");
@@ -358,8 +357,8 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
     case TGame::TEntryResult::Refused:
         return;
     case TGame::TEntryResult::NoThrowYet:
-        MessageBox(this, tr("You must roll your dice first!"), QStringLiteral("Pentolo"), TMsgIcon::Information,
-                   TMsgButtons::Ok);
+        MessageBox(this, tr("You must roll your dice first!"), QStringLiteral("Pentolo"),
+                   TMsgIcon::Information, TMsgButtons::Ok);
         return;
     case TGame::TEntryResult::NextTurn:
         DrawSheet(TSheetMode::Blank);
@@ -381,8 +380,8 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
 }
 
 void TfrmMain::btnQuitClick() {
-    if (FGame.Playing() && MessageBox(this, tr("Really quit?"), tr("Please confirm"), TMsgIcon::Question,
-                                      TMsgButtons::YesNo) != TModalResult::Yes)
+    if (FGame.Playing() && MessageBox(this, tr("Really quit?"), tr("Please confirm"),
+                                      TMsgIcon::Question, TMsgButtons::YesNo) != TModalResult::Yes)
         return;
     FTopTen.Save();
     QCoreApplication::exit(0);
@@ -461,13 +460,11 @@ QList<TSheetLine> TfrmMain::SheetLines() const {
     const TSheetContent& shown = FSheet->Shown();
     for (int k = 1; k <= CategoryCount; ++k) {
         const TSheetRow& row = shown.Rows[k];
-        lines << TSheetLine{row.Name,
-                            row.Potential ? tr("possible %1").arg(row.Text) : row.Text};
+        lines << TSheetLine{row.Name, row.Potential ? tr("possible %1").arg(row.Text) : row.Text};
     }
     const bool bonus = shown.BonusShows == TBonusShows::Bonus;
     lines << TSheetLine{bonus ? tr("Bonus") : tr("Average"),
                         shown.BonusShows == TBonusShows::Nothing ? QString() : shown.BonusText}
-          << TSheetLine{tr("Points"), shown.Points}
-          << TSheetLine{tr("Rating"), shown.Rating};
+          << TSheetLine{tr("Points"), shown.Points} << TSheetLine{tr("Rating"), shown.Rating};
     return lines;
 }

@@ -54,8 +54,8 @@ constexpr int DateRightLimit = 570 - 20;
 // so that the same words are no missed translation.
 const QMap<QString, QStringList> SameAsEnglish = {
     {"de",
-     {"&OK", "OK", "April", "August", "September", "November", "Bonus", "Chance", "Full", "Full House",
-      "Name:", "Pentolo Version 2.0", "Pentolo!"}},
+     {"&OK", "OK", "April", "August", "September", "November", "Bonus", "Chance", "Full",
+      "Full House", "Name:", "Pentolo Version 2.0", "Pentolo!"}},
     {"fr", {"&OK", "OK", "%1 %2 %3", "Bonus", "Chance", "Full", "Pentolo!", "Six", "possible %1"}},
     {"es", {"%1 %2 %3", "&No", "Full"}},
     {"it",
@@ -101,10 +101,11 @@ struct TWindowSet {
         System.FLocale = QLocale(language);
         System.FTimesOfDay = {12345678};
         Windows = std::make_unique<TWindows>(
-            System, nullptr, std::make_unique<TTopTenList>(Files.filePath("pentT10").toStdString()));
+            System, nullptr,
+            std::make_unique<TTopTenList>(Files.filePath("pentT10").toStdString()));
         TfrmMain& main = *Windows->Main;
-        All = {&main, &Windows->Side->About(), &Windows->Side->EnterTop(),
-               &Windows->Side->Top10(), &Windows->Side->Score()};
+        All = {&main, &Windows->Side->About(), &Windows->Side->EnterTop(), &Windows->Side->Top10(),
+               &Windows->Side->Score()};
         for (QWidget* w : All) w->show();
         QCoreApplication::processEvents();
         main.btnNewGameClick();
@@ -197,8 +198,8 @@ QString Misfit(QWidget* w) {
     if (auto* button = qobject_cast<QPushButton*>(w)) {
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                           button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QFontMetrics m(button->font());
         const int width = m.horizontalAdvance(ShownCharacters(text));
         if (width > room.width() || m.height() > room.height())
@@ -311,7 +312,8 @@ void TranslationsTest::everyEntryReachesTheProgram() {
         // The letters lie in the fonts' and the list file's single-byte code page.
         for (QChar c : shown) QVERIFY2(c.unicode() < 0x100, qPrintable(shown));
         // Placeholders and access keys survive.
-        QCOMPARE(shown.count(QRegularExpression("%\\d")), m.Source.count(QRegularExpression("%\\d")));
+        QCOMPARE(shown.count(QRegularExpression("%\\d")),
+                 m.Source.count(QRegularExpression("%\\d")));
         QCOMPARE(shown.count(QRegularExpression("&[^&]")) > 0,
                  m.Source.count(QRegularExpression("&[^&]")) > 0);
     }
@@ -426,8 +428,8 @@ void TranslationsTest::qtsOwnTextsFollow() {
         if (action->isSeparator()) continue;
         ++entries;
         const QString text = action->text().section('\t', 0, 0);
-        for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete",
-                                    "Select All"})
+        for (const char* english :
+             {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
             QVERIFY2(text != QLatin1String(english), qPrintable(text));
     }
     QCOMPARE(entries, 7);
@@ -441,9 +443,9 @@ void TranslationsTest::localeChoosesTheLanguage() {
         const char* Locale;
         const char* Start;
     } cases[] = {
-        {"C", "&Start"},       {"en_US", "&Start"},   {"de_DE", "&Neu"},    {"de_AT", "&Neu"},
-        {"fr_CA", "&Nouveau"}, {"es_MX", "&Nueva"},   {"it_IT", "&Nuova"},  {"pt_BR", "&Novo jogo"},
-        {"nl_BE", "&Nieuw"},   {"ja_JP", "&Start"},   {"pt_PT", "&Start"},
+        {"C", "&Start"},       {"en_US", "&Start"}, {"de_DE", "&Neu"},   {"de_AT", "&Neu"},
+        {"fr_CA", "&Nouveau"}, {"es_MX", "&Nueva"}, {"it_IT", "&Nuova"}, {"pt_BR", "&Novo jogo"},
+        {"nl_BE", "&Nieuw"},   {"ja_JP", "&Start"}, {"pt_PT", "&Start"},
     };
     for (const TCase& c : cases) {
         auto translator = InstallTranslation(QLocale(c.Locale));

@@ -6,7 +6,7 @@ the committed data/po/pentolo-data.pot; every .po of data/po/LINGUAS holds
 exactly its texts, all translated and none fuzzy, but the name (Pentolo,
 the same in every language); and the merged files carry each language.
 
-    data_translations_test.py <data folder> <build data folder> <xgettext> \
+    tst_data.py <data folder> <build data folder> <xgettext> \
         --desktop <option>... --metainfo <option>...
 """
 import pathlib

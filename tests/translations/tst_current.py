@@ -7,7 +7,7 @@ byte for byte as they are: a text added, changed or removed in the code and
 not yet taken into the files fails here. And no entry may be unfinished (no
 translation yet) or obsolete/vanished (a text the code no longer has).
 
-    ts_current_test.py <lupdate> <project .cmake> <GenerateLUpdateProject.cmake> <option>...
+    tst_current.py <lupdate> <project .cmake> <GenerateLUpdateProject.cmake> <option>...
 """
 import json
 import pathlib
