@@ -337,7 +337,7 @@ is gewist</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <translation>Annuleer</translation>
     </message>
 </context>
 <context>
