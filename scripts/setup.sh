@@ -38,6 +38,9 @@ test_packages=(
     mutter xwayland dbus dbus-daemon qt6-wayland
     # the screen reader's view of the game: the accessibility bus and its Python client
     at-spi2-core python3-pyatspi
+    # Debian's screen reader, speaking through speech-dispatcher and espeak-ng, its debug
+    # output through a terminal (script, in bsdutils)
+    orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng bsdutils
     # the install tests: the desktop's validators of the menu entry and the metainfo
     desktop-file-utils appstream
     # the leak check of whole games

@@ -7,6 +7,7 @@
 #include "platform/Hints.h"
 #include "platform/Keyboard.h"
 #include "platform/Placement.h"
+#include "platform/ReaderNotice.h"
 #include "topten/TopTool.h"
 
 #include <QLabel>
@@ -144,6 +145,10 @@ void TfrmEnterTop::FormActivate() {
     edtName->setText(FLastName);
     edtQuote->clear();
     (FLastName.isEmpty() ? edtName : edtQuote)->setFocus();
+    // The headlines say the game ranks; a reader hears where.
+    TellReaderWhenActive(this, QStringLiteral("Total %1, rank %2.")
+                                   .arg(FScore)
+                                   .arg(FTopTen.Rank(FScore)));
 }
 
 void TfrmEnterTop::BitBtn1Click() {

@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/GroupBox.h"
 #include "platform/Placement.h"
+#include "platform/ReaderNotice.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -127,6 +128,38 @@ void TfrmTop10::FormActivate() {
         lblScore[i]->setText(QString::number(FTopTen[i].Score));
         lblQuote[i]->setText(FromAnsi(EntryQuote(FTopTen[i])));
     }
+}
+
+void TfrmTop10::showEvent(QShowEvent* event) {
+    TSideForm::showEvent(event);
+    TellReaderWhenActive(this, ReaderText());
+}
+
+int TfrmTop10::Execute(int NewRank) {
+    FNewRank = NewRank;
+    const int result = exec();
+    FNewRank = 0;
+    return result;
+}
+
+// "New entry: 2, Keys, 150, No mouse. 1, Ace, 300, Hi. 2, Keys, ...": the rows that
+// hold a game, the one just registered first.
+QString TfrmTop10::ReaderText() const {
+    auto row = [this](int i) {
+        const QString quote = FromAnsi(EntryQuote(FTopTen[i]));
+        return (quote.isEmpty() ? QStringLiteral("%1, %2, %3.") : QStringLiteral("%1, %2, %3, %4."))
+            .arg(i)
+            .arg(FromAnsi(EntryName(FTopTen[i])))
+            .arg(FTopTen[i].Score)
+            .arg(quote);
+    };
+    QStringList rows;
+    if (FNewRank >= 1 && FNewRank <= TopTenCount)
+        rows << QStringLiteral("New entry: %1").arg(row(FNewRank));
+    for (int i = 1; i <= TopTenCount; ++i)
+        if (FTopTen[i].Score != 0 || !EntryName(FTopTen[i]).empty()) rows << row(i);
+    if (rows.isEmpty()) rows << QStringLiteral("The list is empty.");
+    return rows.join(QLatin1Char(' '));
 }
 
 void TfrmTop10::BitBtn2Click() {

@@ -26,10 +26,21 @@ public:
     TRowLabels lblScore;
     TRowLabels lblQuote;
 
+    // Shows the list modally; NewRank, when not 0, is the entry just registered,
+    // which a screen reader hears first.
+    int Execute(int NewRank = 0);
+
     void FormCreate();
     void FormActivate() override;
     void BitBtn2Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // What a screen reader hears as the list opens.
+    QString ReaderText() const;
+
     TTopTenList& FTopTen;
+    int FNewRank = 0;
 };

@@ -1,5 +1,9 @@
 #include "ui/Access.h"
 
+#include "engine/Game.h"
+#include "platform/BitBtn.h"
+#include "platform/Hints.h"
+#include "platform/ReaderNotice.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
 
@@ -117,4 +121,56 @@ void InstallWindowAccess() {
 
 void HideFromReaders(QWidget* control) {
     control->setProperty(HiddenFromReaders, true);
+}
+
+// --- What the reader is told -------------------------------------------------
+
+void TellThrow(QWidget* Window, const TGame& Game) {
+    QStringList faces;
+    for (int i = 1; i <= DiceCount; ++i) {
+        const TDiceSlot& die = Game.Dice()[i];
+        faces << (die.Held ? QStringLiteral("%1 held").arg(die.Value) : QString::number(die.Value));
+    }
+    const int left = TGame::LastThrow + 1 - Game.RollNo();
+    QString rest;
+    if (left > 1)
+        rest = QStringLiteral("%1 throws left.").arg(left);
+    else if (left == 1)
+        rest = QStringLiteral("1 throw left.");
+    else if (Window->focusWidget() == Window || !Window->focusWidget())
+        rest = QStringLiteral("No throw left. Tab to a category.");
+    else
+        rest = QStringLiteral("No throw left.");
+    TellReader(Window, QStringLiteral("%1. %2").arg(faces.join(QStringLiteral(", ")), rest));
+}
+
+void TellHold(QWidget* Window, const TGame& Game, int Die) {
+    const TDiceSlot& die = Game.Dice()[Die];
+    TellReader(Window, (die.Held ? QStringLiteral("Die %1: %2, held.")
+                                 : QStringLiteral("Die %1: %2, released."))
+                           .arg(Die)
+                           .arg(die.Value));
+}
+
+void TellEntry(QWidget* Window, const TGame& Game, int Category) {
+    QString text = QStringLiteral("%1: %2 entered. Points %3.")
+                       .arg(QString::fromLatin1(Categories[Category].Caption))
+                       .arg(Game.Scores()[Category])
+                       .arg(Game.Totals().Total);
+    if (Category <= UpperCount && Game.UpperDone())
+        text += Game.Totals().Bonus ? QStringLiteral(" Bonus %1.").arg(Game.Totals().Bonus)
+                                    : QStringLiteral(" No bonus.");
+    if (!Game.Playing()) text += QStringLiteral(" Game over.");
+    TellReader(Window, text);
+}
+
+void DescribeCategories(const TGame& Game, const TArray<TBitBtn*, 1, CategoryCount>& Buttons) {
+    for (int c = 1; c <= CategoryCount; ++c) {
+        QString text = Hint(Buttons[c]).replace(QLatin1Char('@'), QLatin1Char('\n'));
+        if (Game.Used(c))
+            text = QStringLiteral("Entered %1. ").arg(Game.Scores()[c]) + text;
+        else if (Game.Playing() && Game.RollNo() > 1)
+            text = QStringLiteral("Would score %1. ").arg(Game.Potential()[c]) + text;
+        if (Buttons[c]->accessibleDescription() != text) Buttons[c]->setAccessibleDescription(text);
+    }
 }

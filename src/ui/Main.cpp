@@ -345,10 +345,13 @@ void TfrmMain::btnRollClick() {
         btnRoll->setEnabled(false);
     }
     DrawSheet(TSheetMode::Potentials);
+    TellThrow(this, FGame);
 }
 
 void TfrmMain::Dice1Click(TDice* Sender) {
-    if (FGame.ToggleHold(Sender->Tag())) ShowDice();
+    if (!FGame.ToggleHold(Sender->Tag())) return;
+    ShowDice();
+    TellHold(this, FGame, Sender->Tag());
 }
 
 void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
@@ -362,19 +365,21 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
         return;
     case TGame::TEntryResult::NextTurn:
         DrawSheet(TSheetMode::Blank);
+        TellEntry(this, FGame, Sender->Tag());
         Sender->setEnabled(false);
         ShowTurnStart();
         return;
     case TGame::TEntryResult::GameOver:
         DrawSheet(TSheetMode::Blank);
+        TellEntry(this, FGame, Sender->Tag());
         Sender->setEnabled(false);
         // Start takes the focus before Roll is disabled, so that it does not
         // wander to the next button.
         btnNewGame->setFocus();
         ShowIdle();
-        if (FTopTen.Rank(entry.Total) != 0 &&
-            FSide.EnterTop().Execute(entry.Total, entry.Seed) == QDialog::Accepted)
-            FSide.Top10().exec();
+        const int rank = FTopTen.Rank(entry.Total);
+        if (rank != 0 && FSide.EnterTop().Execute(entry.Total, entry.Seed) == QDialog::Accepted)
+            FSide.Top10().Execute(rank);
         return;
     }
 }
@@ -449,6 +454,7 @@ void TfrmMain::DrawSheet(TSheetMode Mode) {
     lblPoints->setText(shown.Points);
     lblRating->setText(shown.Rating);
     AnnounceSheet(PaintBox1);
+    DescribeCategories(FGame, FCatButtons);
 }
 
 // What the sheet shows, for a screen reader: each category's entered score or,
