@@ -145,13 +145,14 @@ int TfrmTop10::Execute(int NewRank) {
 // "New entry: 2, Keys, 150, No mouse. 1, Ace, 300, Hi. 2, Keys, ...": the rows that
 // hold a game, the one just registered first.
 QString TfrmTop10::ReaderText() const {
+    // One arg call for all the fields, so that a "%" in a name or quote stays as typed.
     auto row = [this](int i) {
+        const QString rank = QString::number(i);
+        const QString name = FromAnsi(EntryName(FTopTen[i]));
+        const QString score = QString::number(FTopTen[i].Score);
         const QString quote = FromAnsi(EntryQuote(FTopTen[i]));
-        return (quote.isEmpty() ? QStringLiteral("%1, %2, %3.") : QStringLiteral("%1, %2, %3, %4."))
-            .arg(i)
-            .arg(FromAnsi(EntryName(FTopTen[i])))
-            .arg(FTopTen[i].Score)
-            .arg(quote);
+        return quote.isEmpty() ? QStringLiteral("%1, %2, %3.").arg(rank, name, score)
+                               : QStringLiteral("%1, %2, %3, %4.").arg(rank, name, score, quote);
     };
     QStringList rows;
     if (FNewRank >= 1 && FNewRank <= TopTenCount)

@@ -166,7 +166,10 @@ void TellEntry(QWidget* Window, const TGame& Game, int Category) {
 
 void DescribeCategories(const TGame& Game, const TArray<TBitBtn*, 1, CategoryCount>& Buttons) {
     for (int c = 1; c <= CategoryCount; ++c) {
-        QString text = Hint(Buttons[c]).replace(QLatin1Char('@'), QLatin1Char('\n'));
+        // The rule as the hint window shows it, lines broken where "@" stands.
+        QString text = Hint(Buttons[c])
+                           .replace(QLatin1Char('@'), QStringLiteral("\r\n"))
+                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (Game.Used(c))
             text = QStringLiteral("Entered %1. ").arg(Game.Scores()[c]) + text;
         else if (Game.Playing() && Game.RollNo() > 1)

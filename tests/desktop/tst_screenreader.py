@@ -2,7 +2,10 @@
 """A whole game played through the accessibility bus alone, as a screen reader user plays it:
 Start, Roll, the dice and the categories pressed by their accessible actions, the dice and the
 sheet read as the bus gives them, and each reading checked against the screen's pixels, and the
-registration checked against the top-ten file written at the end.
+registration checked against the top-ten file written at the end. The change events that the
+program sends itself (a die's face and hold, a sheet cell) are checked too: Orca speaks none of
+them (desktop_orca checks what it does speak), but a client that keeps names and states in a
+cache, as the accessibility library does, reads stale dice and cells without them.
 
 Runs with the system's Python, for which Debian packages the accessibility client (pyatspi)."""
 import os
@@ -164,10 +167,6 @@ def main():
                 ok = all(f and 1 <= f <= 6 for f in faces) and holds(read_as_shown)
                 check(f"turn {turn}, throw {throw}: the dice read as the screen shows them",
                       ok, f"screen {faces}, read {[d.name for d in dice]}")
-                check(f"turn {turn}, throw {throw}: Roll's new caption is announced", throw == 3
-                      or holds(lambda: pump() and (
-                          "object:property-change:accessible-name", f"Roll: {throw + 1}",
-                          "push button") in heard), str(heard[:6]))
                 if throw == 1:
                     # Every die comes up from blank: each one's new name is announced.
                     check(f"turn {turn}: the dice's faces are announced", holds(
@@ -234,10 +233,6 @@ def main():
             check(f"turn {turn}: the points read as the sheet's and the label's",
                   holds(lambda: pump() and rows[14] == ("Points", points.name)),
                   f"{rows[14]} {points.name}")
-            if value:
-                check(f"turn {turn}: the new points are announced", holds(
-                    lambda: pump() and ("object:property-change:accessible-name", points.name,
-                                        "label") in heard), str(heard[-6:]))
             if turn == 1:
                 check("the entry is announced",
                       any(t == "object:property-change:accessible-name" for t, _, r in heard

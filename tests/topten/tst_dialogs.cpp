@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "platform/ReaderNotice.h"
+
 namespace {
 
 uint16_t GameScore = 0;
@@ -72,6 +74,7 @@ private slots:
     void rankShownIsRankInserted_data();
     void rankShownIsRankInserted();
     void listShowsTable();
+    void listIsReadNewEntryFirst();
     void listLabelsCutAtRightEdge_data();
     void listLabelsCutAtRightEdge();
     void clear_data();
@@ -241,6 +244,8 @@ void TestTopTenDialogs::rankShownIsRankInserted() {
     QString shown;
     RunModal(d, [&](QDialog&) {
         shown = d.lblRank->text();
+        // The headlines say only that the game ranks: a screen reader is told where.
+        QTRY_COMPARE(LastToldReader(&d), QString("Total %1, rank %2.").arg(score).arg(rank));
         QTest::keyClicks(d.edtName, "New");
         d.BitBtn1->click();
     });
@@ -273,6 +278,31 @@ void TestTopTenDialogs::listShowsTable() {
     d.show();
     QCOMPARE(d.lblName[3]->text(), QString("Third"));
     QCOMPARE(d.lblScore[3]->text(), QString("100"));
+}
+
+// A screen reader hears the rows that hold a game as the list opens, the one just
+// registered first; an empty list says so.
+void TestTopTenDialogs::listIsReadNewEntryFirst() {
+    TfrmTop10 d(List);
+    QString heard;
+    auto open = [&](int newRank) {
+        TModalWatch watch([&](QWidget* modal) {
+            QTRY_VERIFY(!LastToldReader(modal).isEmpty());
+            heard = LastToldReader(modal);
+            static_cast<QDialog*>(modal)->accept();
+        });
+        d.Execute(newRank);
+        QVERIFY(watch.Acted());
+    };
+    open(0);
+    QCOMPARE(heard, QString("The list is empty."));
+    List.Add("Ace", "Hard to beat", 300, 1);
+    List.Add("Keys %1", "", 100, 2);
+    open(2);
+    QCOMPARE(heard,
+             QString("New entry: 2, Keys %1, 100. 1, Ace, 300, Hard to beat. 2, Keys %1, 100."));
+    open(0);
+    QCOMPARE(heard, QString("1, Ace, 300, Hard to beat. 2, Keys %1, 100."));
 }
 
 void TestTopTenDialogs::listLabelsCutAtRightEdge_data() {

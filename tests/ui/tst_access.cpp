@@ -12,6 +12,7 @@
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
 #include "ui/Dice.h"
+#include "platform/ReaderNotice.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
 #include "ui/SideWindows.h"
@@ -190,7 +191,21 @@ private slots:
             {M->Dice[2], "check box | Die 2 | Click to toggle \"hold\" mode | invisible checkable"},
         });
         M->btnRollClick(); // 4 4 1 6 3 from the day's time 12345678
+        // What a reader is told: the throw, then the hold; a category in focus says what
+        // it would score before its rule.
+        QCOMPARE(LastToldReader(M), QString("4, 4, 1, 6, 3. 2 throws left."));
         M->Dice1Click(M->Dice[3]);
+        QCOMPARE(LastToldReader(M), QString("Die 3: 1, held."));
+        M->Dice1Click(M->Dice[5]);
+        QCOMPARE(LastToldReader(M), QString("Die 5: 3, held."));
+        M->Dice1Click(M->Dice[5]);
+        QCOMPARE(LastToldReader(M), QString("Die 5: 3, released."));
+        Check({
+            {M->FCatButtons[4], "button | Four | Would score 8. Score: sum of all 4's\nAlways "
+                                "available | "},
+            {M->FCatButtons[7], "button | Tris | Would score 0. Score: sum of all dice, \nAt "
+                                "least three dice must be equal | "},
+        });
         Check({
             {M->btnRoll, "button | Roll: 2 | Rolls the dice | "},
             {M->Dice[1], "check box | Die 1: 4 | Click to toggle \"hold\" mode | checkable"},
@@ -211,7 +226,14 @@ private slots:
         // The held die keeps its face through the next two throws, the last of
         // which disables Roll with its caption kept.
         M->btnRollClick();
+        QVERIFY2(QRegularExpression("^\\d, \\d, 1 held, \\d, \\d\\. 1 throw left\\.$")
+                     .match(LastToldReader(M))
+                     .hasMatch(),
+                 qPrintable(LastToldReader(M)));
         M->btnRollClick();
+        // The last throw says where the next key goes: the focus has left Roll for the window.
+        QVERIFY2(LastToldReader(M).endsWith(". No throw left. Tab to a category."),
+                 qPrintable(LastToldReader(M)));
         Check({
             {M->btnRoll, "button | Roll: 3 | Rolls the dice | disabled"},
             {M->Dice[3],
@@ -225,9 +247,12 @@ private slots:
         M->btnNewGameClick();
         M->btnRollClick();
         M->BitBtn1Click(M->FCatButtons[4]);
+        QCOMPARE(LastToldReader(M), QString("Four: 8 entered. Points 8."));
         Check({
             {M->FCatButtons[4],
-             "button | Four | Score: sum of all 4's\nAlways available | disabled"},
+             "button | Four | Entered 8. Score: sum of all 4's\nAlways available | disabled"},
+            // The next turn has no throw yet: the rule alone.
+            {M->FCatButtons[5], "button | Five | Score: sum of all 5's\nAlways available | "},
             {M->btnRoll, "button | Roll: 1 | Rolls the dice | "},
             {M->Dice[3], "check box | Die 3 | Click to toggle \"hold\" mode | invisible checkable"},
             {M->lblPoints, "label | 8 | Your current score | "},
@@ -330,12 +355,22 @@ private slots:
                    << Read(W->Windows->Side->EnterTop().edtQuote);
             static_cast<QDialog*>(w)->reject();
         });
+        QString sixth;
         while (M->Game().Playing()) {
             M->btnRollClick();
             int c = 1;
             while (M->Game().Used(c)) ++c;
             M->BitBtn1Click(M->FCatButtons[c]);
+            if (c == 6) sixth = LastToldReader(M);
         }
+        // The entry that completes the upper section says whether it earned the bonus; the
+        // last says the game is over.
+        const TSheetTotals totals = M->Game().Totals();
+        QCOMPARE(sixth.section(" Points ", 0, 0), QString("Six: %1 entered.").arg(M->Game().Scores()[6]));
+        QVERIFY2(sixth.endsWith(totals.Bonus ? ". Bonus 35." : ". No bonus."), qPrintable(sixth));
+        QCOMPARE(LastToldReader(M), QString("Chance: %1 entered. Points %2. Game over.")
+                                        .arg(M->Game().Scores()[13])
+                                        .arg(totals.Total));
         QVERIFY(registration.Acted());
         QCOMPARE(fields, QStringList({"edit | Name: | Enter your name here | ",
                                       "edit | Quote: | Enter your cool quote here | "}));
@@ -348,10 +383,12 @@ private slots:
         Check({
             {M->btnNewGame, "button | Start | Start a new game | "},
             {M->btnRoll, "button | Roll: 2 | Rolls the dice | disabled"},
-            {M->FCatButtons[13],
-             "button | Chance | Score: sum of all dice\nAlways available | disabled"},
             {M->Dice[1], "check box | Die 1 | Click to toggle \"hold\" mode | invisible checkable"},
         });
+        QCOMPARE(Read(M->FCatButtons[13]),
+                 QString("button | Chance | Entered %1. Score: sum of all dice\nAlways available"
+                         " | disabled")
+                     .arg(M->Game().Scores()[13]));
     }
 };
 
