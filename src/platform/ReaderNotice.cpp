@@ -1,6 +1,7 @@
 #include "platform/ReaderNotice.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -49,8 +50,8 @@ private:
     int FIndex;
 };
 
-// The bar: a child of the window's interface that the window does not list,
-// so that neither a walk through the window nor flat review meets it.
+// The bar: listed by no window, so that neither a walk through a window nor
+// flat review meets it.
 class TNoticeBar : public QAccessibleInterface {
 public:
     explicit TNoticeBar(QWidget* window) : FWindow(window) {
@@ -81,8 +82,10 @@ public:
     QWindow* window() const override {
         return FWindow ? FWindow->window()->windowHandle() : nullptr;
     }
+    // Its parent is the application, not the window: a reader speaks the ancestors a
+    // notice has beside its focus, and a dialog would be named again before each text.
     QAccessibleInterface* parent() const override {
-        return FWindow ? QAccessible::queryAccessibleInterface(FWindow.data()) : nullptr;
+        return QAccessible::queryAccessibleInterface(qApp);
     }
     QAccessibleInterface* child(int index) const override {
         return index >= 0 && index < NoticeCount ? FNotices[index] : nullptr;

@@ -242,11 +242,12 @@ def main():
                     check=False)
         reader.close(keep_log=keep_log)
         game.close()
-    # What Orca said for one turn (the third) and for the end, for whoever reads the log.
-    print("--- what Orca said: turn 3, and the end ---")
+    # What Orca said for one turn (the second: three throws and holds) and for the end, for
+    # whoever reads the log.
+    print("--- what Orca said: turn 2, and the end ---")
     enters = [i for i, (k, said) in enumerate(transcript)
               if k == "Return" and any(" entered." in u for u in said)]
-    shown = transcript[enters[1] + 1:enters[2] + 1] if len(enters) >= 3 else []
+    shown = transcript[enters[0] + 1:enters[1] + 1] if len(enters) >= 2 else []
     shown += transcript[enters[-1]:] if enters else []
     for key, said in shown:
         print(f"[{key}] " + " | ".join(u.replace("\n", " ") for u in said))
