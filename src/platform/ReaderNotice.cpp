@@ -20,7 +20,7 @@ class TNoticeBar;
 // One notice: no object of its own, registered with Qt by its bar.
 class TNotice : public QAccessibleInterface {
 public:
-    TNotice(TNoticeBar* bar, int index) : FBar(bar), FIndex(index) {}
+    explicit TNotice(TNoticeBar* bar) : FBar(bar) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -47,7 +47,6 @@ public:
 
 private:
     TNoticeBar* FBar;
-    int FIndex;
 };
 
 // The bar: listed by no window, so that neither a walk through a window nor
@@ -56,7 +55,7 @@ class TNoticeBar : public QAccessibleInterface {
 public:
     explicit TNoticeBar(QWidget* window) : FWindow(window) {
         for (int i = 0; i < NoticeCount; ++i) {
-            FNotices[i] = new TNotice(this, i);
+            FNotices[i] = new TNotice(this);
             FNoticeIds[i] = QAccessible::registerAccessibleInterface(FNotices[i]);
         }
     }
@@ -142,7 +141,7 @@ private:
 
 TNoticeBar* BarOf(const QWidget* window) {
     auto* holder = window ? window->findChild<TNoticeHolder*>(QStringLiteral("ReaderNotices"),
-                                                             Qt::FindDirectChildrenOnly)
+                                                              Qt::FindDirectChildrenOnly)
                           : nullptr;
     return holder ? holder->FBar : nullptr;
 }
@@ -169,8 +168,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::WindowActivate) {
             // After the activation's own events, which the reader speaks first.
-            QTimer::singleShot(0, parent(), [window = static_cast<QWidget*>(parent()),
-                                              text = FText] { TellReader(window, text); });
+            QTimer::singleShot(0, parent(),
+                               [window = static_cast<QWidget*>(parent()), text = FText] {
+                                   TellReader(window, text);
+                               });
             deleteLater();
             watched->removeEventFilter(this);
         }

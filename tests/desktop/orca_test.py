@@ -15,8 +15,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from board import Board  # noqa: E402
-from desktopkit import Display, GameCopy, Report, wait_for  # noqa: E402
-from desktopkit.orca import ScreenReader  # noqa: E402
+from desktopkit import Display, GameCopy, Report, ScreenReader, wait_for  # noqa: E402
 
 EXE = sys.argv[1]
 CATEGORIES = ("One", "Two", "Three", "Four", "Five", "Six", "Tris", "Poker", "Full",

@@ -16,25 +16,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from board import Board, cell_of  # noqa: E402
 from desktopkit import (Display, GameCopy, Report, SessionBus, first_entry,  # noqa: E402
-                        holds, run, wait_for)
+                        holds, switch_on_accessibility, wait_for)
 
 EXE = sys.argv[1]
 CATEGORIES = ("One", "Two", "Three", "Four", "Five", "Six", "Tris", "Poker", "Full",
               "4 in a row", "Straight", "Pentolo!", "Chance")
-
-
-def switch_on_accessibility(env):
-    """Starts the accessibility bus on the session bus of env and switches it on as a screen
-    reader does. Returns the bus launcher, to stop afterwards."""
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for("the accessibility bus", lambda: subprocess.run(
-        ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-         "org.a11y.Bus.GetAddress"], env=env, capture_output=True).returncode == 0)
-    run("dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-        "variant:boolean:true", env=env)
-    return launcher
 
 
 def main():

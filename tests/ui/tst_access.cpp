@@ -5,6 +5,7 @@
 #include "platform/BitBtn.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/ReaderNotice.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "support/WindowTestMain.h"
@@ -12,7 +13,6 @@
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
 #include "ui/Dice.h"
-#include "platform/ReaderNotice.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
 #include "ui/SideWindows.h"
@@ -366,7 +366,8 @@ private slots:
         // The entry that completes the upper section says whether it earned the bonus; the
         // last says the game is over.
         const TSheetTotals totals = M->Game().Totals();
-        QCOMPARE(sixth.section(" Points ", 0, 0), QString("Six: %1 entered.").arg(M->Game().Scores()[6]));
+        QCOMPARE(sixth.section(" Points ", 0, 0),
+                 QString("Six: %1 entered.").arg(M->Game().Scores()[6]));
         QVERIFY2(sixth.endsWith(totals.Bonus ? ". Bonus 35." : ". No bonus."), qPrintable(sixth));
         QCOMPARE(LastToldReader(M), QString("Chance: %1 entered. Points %2. Game over.")
                                         .arg(M->Game().Scores()[13])

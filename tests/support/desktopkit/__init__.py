@@ -61,6 +61,14 @@ The program under test, copied:
     game.stop(), game.close()           kill what of game.procs still runs; close also
                                         removes game.work
 
+The screen reader (desktopkit/orca.py):
+    switch_on_accessibility(env)        the accessibility bus on env's session bus, switched on
+                                        as a screen reader does; the launcher, to stop
+    with ScreenReader(env) as reader:   Debian's Orca under a private HOME and session bus,
+                                        speaking into ALSA's null device; reader.env for the
+                                        program, reader.mark(), said(mark), wait_said(...),
+                                        quiet(mark); close(keep_log) ends all by id
+
 Checks:
     report = Report("desktop"); report.check(name, condition, detail="") ...;
     sys.exit(report.finish())           prints each check and the counts; 1 if any failed
@@ -72,6 +80,7 @@ from .checks import Report, alike, check_main_window, painted, wait_painted
 from .controls import (ABOUT_OK, ABOUT_SIZE, DICE_PANEL_GREEN, MAIN, PAINT_POINTS, SHEET_GREY,
                        WINDOW_SIZE, Rect, category, die)
 from .gamecopy import GameCopy, first_entry
+from .orca import ScreenReader, switch_on_accessibility
 from .servers import SessionBus, XServer, bare_xvfb, end_group
 from .waits import holds, stays, wait_for
 from .xdisplay import Display, Shot, run
@@ -79,4 +88,5 @@ from .xdisplay import Display, Shot, run
 __all__ = ["ABOUT_OK", "ABOUT_SIZE", "DICE_PANEL_GREEN", "MAIN", "PAINT_POINTS", "SHEET_GREY",
            "WINDOW_SIZE", "Display", "GameCopy", "Rect", "Report", "SessionBus", "Shot", "XServer",
            "alike", "bare_xvfb", "category", "check_main_window", "die", "end_group",
-           "first_entry", "holds", "painted", "run", "stays", "wait_for", "wait_painted"]
+           "first_entry", "holds", "painted", "run", "ScreenReader", "stays",
+           "switch_on_accessibility", "wait_for", "wait_painted"]
