@@ -224,7 +224,11 @@ def main():
         press("Return", lambda s: "Start push button." in s, "the focus back on Start")
         wait_for("the main window to have the keyboard",
                  lambda: display.active_window() == int(win, 0))
-        display.key("q")
+        # Q pressed and not released while the program runs: with a reader listening to
+        # keys, Qt's accessibility bridge holds a copy of each key event until the reader
+        # answers, and a release that comes as the program ends is never freed (a leak
+        # the sanitizer build reports). The release comes after the end, in finally.
+        display.run("xdotool", "keydown", "q")
         code = program.wait(timeout=20)
         check("Q ends the program", code == 0, f"exit {code}")
         data = game.list_bytes()
