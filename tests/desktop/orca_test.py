@@ -110,6 +110,14 @@ def main():
                 return last[0]
 
         press("s", lambda s: "Roll: 1 push button." in s, "Roll focused")
+        # The question of Quit during a game is heard as before, and No brings the focus back.
+        said = press("q", lambda s: "Really quit?" in s and any(
+            u.endswith(" push button.") for u in s), "the question", quiet=0.6)
+        at = said.index("alert Please confirm.") if "alert Please confirm." in said else 0
+        check("Quit during a game asks, as an alert",
+              said[at:at + 3] == ["alert Please confirm.", "Really quit?", "Yes push button."],
+              str(said))
+        press("n", lambda s: "Roll: 1 push button." in s, "Roll focused again")
         entered = {}
         released_once = False
         for turn in range(1, 14):
@@ -170,7 +178,8 @@ def main():
                     " push button.")]
                 if button in CATEGORIES:
                     k = CATEGORIES.index(button) + 1
-                    after = said[said.index(button + " push button.") + 1]
+                    at = said.index(button + " push button.")
+                    after = said[at + 1] if at + 1 < len(said) else ""
                     check(f"turn {turn}: focused {button} says what it would score, then "
                           "its rule", after.startswith(f"Would score {possible.get(k)}. Score")
                           and k in possible, f"{after!r}, the sheet reads {possible.get(k)}")

@@ -89,6 +89,11 @@ class ScreenReader:
         self.script = None
 
     def start(self):
+        # Orca will not start beside another Orca of the same user (and its --replace would
+        # end that one): wait for one that another test runs to end.
+        wait_for("no other screen reader of this user", lambda: subprocess.run(
+            ["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode
+            != 0, timeout=120)
         self.env = self.bus.start()
         self.launcher = switch_on_accessibility(self.env)
         # Under a terminal Orca's debug output is written line by line.
