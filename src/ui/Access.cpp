@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QVariant>
 
 namespace {
@@ -154,7 +155,7 @@ void TellHold(QWidget* Window, const TGame& Game, int Die) {
 
 void TellEntry(QWidget* Window, const TGame& Game, int Category) {
     QString text = QStringLiteral("%1: %2 entered. Points %3.")
-                       .arg(QString::fromLatin1(Categories[Category].Caption))
+                       .arg(QCoreApplication::translate("TfrmMain", Categories[Category].Caption))
                        .arg(Game.Scores()[Category])
                        .arg(Game.Totals().Total);
     if (Category <= UpperCount && Game.UpperDone())

@@ -371,8 +371,10 @@ void TranslationsTest::hintsTranslatedAndFitting() {
             QVERIFY2(hint != FEnglish[k].Hints[i], qPrintable(hint));
             const QString word = LongHintWord(hint);
             QVERIFY2(word.isEmpty(), qPrintable(hint + ": " + word));
-            // A screen reader hears the hint as it shows.
-            const QString heard = shown[i]->accessibleDescription();
+            // A screen reader hears the hint as it shows; a category button first says
+            // what it would score with the throw on the table, or what it scored.
+            QString heard = shown[i]->accessibleDescription();
+            heard.remove(QRegularExpression("^(Would score|Entered) \\d+\\. "));
             if (!heard.isEmpty())
                 QCOMPARE(heard, QString(hint).replace('@', '\n').replace("\r\n", "\n"));
         }
