@@ -6,14 +6,22 @@
 #include <QLocale>
 #include <QTimer>
 
+TDatelbl::TDatelbl(QWidget* parent) : TDatelbl(parent, TSystem::Real()) {}
+
 TDatelbl::TDatelbl(QWidget* parent, const TSystem& system)
-    : QLabel(parent), FSystem(system), FTimer(new QTimer(this)) {
+    : QLabel(parent), FSystem(&system), FTimer(new QTimer(this)) {
     setAutoFillBackground(false);
     FTimer->setInterval(30000);
     FTimer->setTimerType(Qt::CoarseTimer);
     connect(FTimer, &QTimer::timeout, this, &TDatelbl::UpdateTime);
     FTimer->start();
     UpdateTime();
+}
+
+void TDatelbl::SetSystem(const TSystem& system) {
+    FSystem = &system;
+    UpdateTime();
+    FitToText();
 }
 
 QString TDatelbl::FormatDateTime(const QDateTime& time) {
@@ -34,7 +42,7 @@ QString TDatelbl::FormatDateTime(const QDateTime& time) {
 }
 
 void TDatelbl::UpdateTime() {
-    const QString shown = FormatDateTime(FSystem.Now());
+    const QString shown = FormatDateTime(FSystem->Now());
     if (shown == text()) return;
     setText(shown);
     FitToText();

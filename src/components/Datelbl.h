@@ -14,7 +14,12 @@ class TSystem;
 class TDatelbl : public QLabel {
     Q_OBJECT
 public:
+    // With the system's clock until it is handed another one.
+    explicit TDatelbl(QWidget* parent);
     TDatelbl(QWidget* parent, const TSystem& system);
+
+    // The clock to read from now on; reads it and fits the label to the time.
+    void SetSystem(const TSystem& system);
 
     static QString FormatDateTime(const QDateTime& time);
 
@@ -27,6 +32,6 @@ protected:
 private:
     void FitToText();
 
-    const TSystem& FSystem;
+    const TSystem* FSystem;
     QTimer* FTimer;
 };

@@ -5,11 +5,13 @@
 
 #include <QMouseEvent>
 
+TWebLabel::TWebLabel(QWidget* parent) : TWebLabel(QString(), parent) {}
+
 TWebLabel::TWebLabel(const QString& caption, QWidget* parent)
     : TWebLabel(caption, parent, TSystem::Real()) {}
 
 TWebLabel::TWebLabel(const QString& caption, QWidget* parent, const TSystem& system)
-    : QLabel(caption, parent), FSystem(system) {
+    : QLabel(caption, parent), FSystem(&system) {
     SetHandCursor(this);
 }
 
@@ -54,5 +56,5 @@ void TWebLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = FPressed && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     FPressed = false;
-    if (click && FURL.isValid()) FSystem.OpenUrl(FURL);
+    if (click && FURL.isValid()) FSystem->OpenUrl(FURL);
 }

@@ -12,12 +12,18 @@ class TSystem;
 // failure to open it goes unreported.
 class TWebLabel : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QString URL READ URLText WRITE SetURLText)
 public:
+    explicit TWebLabel(QWidget* parent);
     explicit TWebLabel(const QString& caption = QString(), QWidget* parent = nullptr);
     TWebLabel(const QString& caption, QWidget* parent, const TSystem& system);
 
     void SetURL(const QUrl& url) { FURL = url; }
     QUrl URL() const { return FURL; }
+    QString URLText() const { return FURL.toString(); }
+    void SetURLText(const QString& url) { FURL = QUrl(url); }
+    // The browser to open the link with from now on.
+    void SetSystem(const TSystem& system) { FSystem = &system; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -29,7 +35,7 @@ protected:
 private:
     void LookNormal();
 
-    const TSystem& FSystem;
+    const TSystem* FSystem;
     QUrl FURL;
     bool FHot = false;
     bool FPressed = false;

@@ -8,6 +8,7 @@
 // through and stays under the other controls.
 class TktMultiBevel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
 public:
     explicit TktMultiBevel(QWidget* parent);
 

@@ -13,6 +13,19 @@ void TBevel::SetShape(TBevelShape shape) {
     update();
 }
 
+namespace {
+const char* const ShapeNames[] = {"BottomLine", "TopLine", "LeftLine", "RightLine", "Box", "Frame"};
+} // namespace
+
+QString TBevel::ShapeName() const {
+    return QLatin1String(ShapeNames[static_cast<int>(FShape)]);
+}
+
+void TBevel::SetShapeName(const QString& name) {
+    for (int i = 0; i < 6; ++i)
+        if (name == QLatin1String(ShapeNames[i])) SetShape(static_cast<TBevelShape>(i));
+}
+
 void TBevel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor dark = palette().color(QPalette::Dark), light = palette().color(QPalette::Light);

@@ -9,13 +9,18 @@
 enum class TBevelShape { BottomLine, TopLine, LeftLine, RightLine, Box, Frame };
 
 // An etched line or frame; paints nothing inside and lets the mouse through.
+// The shape's name in the property: "BottomLine", "TopLine", "LeftLine",
+// "RightLine", "Box" or "Frame".
 class TBevel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString Shape READ ShapeName WRITE SetShapeName)
 public:
     explicit TBevel(QWidget* parent = nullptr, TBevelShape shape = TBevelShape::Box);
 
     void SetShape(TBevelShape shape);
     TBevelShape Shape() const { return FShape; }
+    QString ShapeName() const;
+    void SetShapeName(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

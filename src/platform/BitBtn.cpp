@@ -1,6 +1,7 @@
 #include "platform/BitBtn.h"
 
 #include "platform/HandCursor.h"
+#include "platform/Pictures.h"
 
 #include <QBitmap>
 #include <QList>
@@ -52,6 +53,44 @@ void TBitBtn::SetHandCursor(bool hand) {
         ::SetHandCursor(this);
     else
         unsetCursor();
+}
+
+bool TBitBtn::HandCursor() const {
+    return testAttribute(Qt::WA_SetCursor) && cursor().shape() == Qt::PointingHandCursor;
+}
+
+void TBitBtn::SetGlyphPath(const QString& path) {
+    FGlyphPath = path;
+    SetGlyph(Picture(path));
+}
+
+namespace {
+
+const char* const LayoutNames[] = {"GlyphLeft", "GlyphRight", "GlyphTop"};
+const char* const KindNames[] = {"Custom", "Ok", "Cancel"};
+
+template <typename E, size_t N> E FromName(const char* const (&names)[N], const QString& name) {
+    for (size_t i = 0; i < N; ++i)
+        if (name == QLatin1String(names[i])) return static_cast<E>(i);
+    return E{};
+}
+
+} // namespace
+
+QString TBitBtn::LayoutName() const {
+    return QLatin1String(LayoutNames[static_cast<int>(FLayout)]);
+}
+
+void TBitBtn::SetLayoutName(const QString& name) {
+    SetLayout(FromName<TButtonLayout>(LayoutNames, name));
+}
+
+QString TBitBtn::KindName() const {
+    return QLatin1String(KindNames[static_cast<int>(FKind)]);
+}
+
+void TBitBtn::SetKindName(const QString& name) {
+    SetKind(FromName<TBitBtnKind>(KindNames, name));
 }
 
 QPixmap TBitBtn::ShownGlyph() const {

@@ -11,8 +11,17 @@ enum class TButtonLayout { GlyphLeft, GlyphRight, GlyphTop };
 enum class TBitBtnKind { Custom, Ok, Cancel };
 
 // A push button with a picture beside its caption.
+// Its design's settings are properties, so that a .ui file sets them: Glyph
+// is a picture of the program's (Picture()), Layout "GlyphLeft", "GlyphRight"
+// or "GlyphTop", Kind "Custom", "Ok" or "Cancel".
 class TBitBtn : public QPushButton {
     Q_OBJECT
+    Q_PROPERTY(QString Glyph READ GlyphPath WRITE SetGlyphPath)
+    Q_PROPERTY(QString Layout READ LayoutName WRITE SetLayoutName)
+    Q_PROPERTY(int Margin READ Margin WRITE SetMargin)
+    Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing)
+    Q_PROPERTY(QString Kind READ KindName WRITE SetKindName)
+    Q_PROPERTY(bool HandCursor READ HandCursor WRITE SetHandCursor)
 public:
     explicit TBitBtn(QWidget* parent = nullptr);
     explicit TBitBtn(const QString& caption, QWidget* parent = nullptr);
@@ -40,6 +49,14 @@ public:
     void SetTag(int tag) { FTag = tag; }
 
     void SetHandCursor(bool hand);
+    bool HandCursor() const;
+
+    QString GlyphPath() const { return FGlyphPath; }
+    void SetGlyphPath(const QString& path);
+    QString LayoutName() const;
+    void SetLayoutName(const QString& name);
+    QString KindName() const;
+    void SetKindName(const QString& name);
 
     QSize sizeHint() const override;
 
@@ -57,6 +74,7 @@ private:
     void PlaceContents(QRect* glyph, QRect* caption) const;
 
     QPixmap FGlyph;
+    QString FGlyphPath;
     TButtonLayout FLayout = TButtonLayout::GlyphLeft;
     TBitBtnKind FKind = TBitBtnKind::Custom;
     int FMargin = -1;

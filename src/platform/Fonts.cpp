@@ -3,6 +3,7 @@
 #include "platform/Pictures.h"
 
 #include <QFontDatabase>
+#include <QWidget>
 #include <fontconfig/fontconfig.h>
 #include <future>
 
@@ -100,4 +101,21 @@ QFont VclFont(const QString& family, int pixelHeight, bool bold, bool italic) {
     f.setItalic(italic && !(s && s->Slanted));
     f.setKerning(false);
     return f;
+}
+
+QFont VclFont(const QString& spec) {
+    const QStringList parts = spec.split(u',');
+    const auto has = [&parts](QLatin1String style) { return parts.indexOf(style, 2) >= 2; };
+    return VclFont(parts.value(0), parts.value(1).toInt(), has(QLatin1String("bold")),
+                   has(QLatin1String("italic")));
+}
+
+void ApplyVclFonts(QWidget* form) {
+    static const char* const Property = "VclFont";
+    const auto apply = [](QWidget* w) {
+        const QVariant spec = w->property(Property);
+        if (spec.isValid()) w->setFont(VclFont(spec.toString()));
+    };
+    apply(form);
+    for (QWidget* w : form->findChildren<QWidget*>()) apply(w);
 }

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 // Registers the bundled bitmap-style fonts and the family substitutions.
 // Call once, after the application object exists: on screens denser than one
 // device pixel to a window pixel, "System" gets a scalable stand-in, since its
@@ -20,6 +22,15 @@ void PrefetchFontConfiguration();
 // style. Kerning is off: texts are measured and placed by their plain
 // advances, which the windows' pixel places were laid out with.
 QFont VclFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
+
+// The same from a window design's description, "Family,height[,bold][,italic]"
+// ("Arial,24,bold"): a .ui file's fonts are in points, the designs' in pixels.
+QFont VclFont(const QString& spec);
+
+// Gives the window and each of its controls the font its design describes in
+// the property VclFont (a description as above), the window first, so that
+// controls that describe none write in the window's font.
+void ApplyVclFonts(QWidget* form);
 
 // The installed family that stands in for a named one (the name itself when
 // it needs no substitute).

@@ -1,9 +1,12 @@
 #include "platform/GroupBox.h"
 
+#include "platform/Fonts.h"
 #include "platform/Frame3D.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 TGroupBox::TGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
@@ -21,6 +24,11 @@ void TGroupBox::SetTitleFont(const QFont& font) {
     FTitleFont = font;
     FHasTitleFont = true;
     update();
+}
+
+void TGroupBox::SetTitleFontName(const QString& spec) {
+    FTitleFontName = spec;
+    SetTitleFont(VclFont(spec));
 }
 
 void TGroupBox::paintEvent(QPaintEvent*) {

@@ -13,13 +13,22 @@
 // children are placed relative to its top-left corner.
 class TGroupBox : public QGroupBox {
     Q_OBJECT
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(QColor TitleColor READ TitleColor WRITE SetTitleColor)
+    // A font description as VclFont() takes it.
+    Q_PROPERTY(QString TitleFont READ TitleFontName WRITE SetTitleFontName)
 public:
-    explicit TGroupBox(const QString& title = QString(), QWidget* parent = nullptr);
+    explicit TGroupBox(QWidget* parent = nullptr);
+    explicit TGroupBox(const QString& title, QWidget* parent = nullptr);
 
     // Without a colour the parent shows through inside the frame.
     void SetColor(const QColor& color);
     void SetTitleColor(const QColor& color);
     void SetTitleFont(const QFont& font);
+    QColor Color() const { return FColor; }
+    QColor TitleColor() const { return FTitleColor; }
+    QString TitleFontName() const { return FTitleFontName; }
+    void SetTitleFontName(const QString& spec);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,4 +38,5 @@ private:
     QColor FTitleColor;
     QFont FTitleFont;
     bool FHasTitleFont = false;
+    QString FTitleFontName;
 };

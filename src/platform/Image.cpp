@@ -1,5 +1,8 @@
 #include "platform/Image.h"
 
+#include "platform/Jpeg.h"
+#include "platform/Pictures.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -10,6 +13,11 @@ void TImage::SetPicture(const QPixmap& picture) {
     FPicture = picture;
     UpdateOpaque();
     update();
+}
+
+void TImage::SetStretchedPath(const QString& path) {
+    FStretchedPath = path;
+    SetPicture(StretchedPicture(path, size(), DecodeJpeg));
 }
 
 void TImage::resizeEvent(QResizeEvent* event) {

@@ -8,10 +8,15 @@
 // paint what it hides.
 class TImage : public QWidget {
     Q_OBJECT
+    // A JPEG picture of the program's stretched to the control's size as it
+    // is then (StretchedPicture(), which a prefetch of it may have made).
+    Q_PROPERTY(QString StretchedPicture READ StretchedPath WRITE SetStretchedPath)
 public:
     explicit TImage(QWidget* parent = nullptr);
 
     void SetPicture(const QPixmap& picture);
+    QString StretchedPath() const { return FStretchedPath; }
+    void SetStretchedPath(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,4 +26,5 @@ private:
     void UpdateOpaque();
 
     QPixmap FPicture;
+    QString FStretchedPath;
 };

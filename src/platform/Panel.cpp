@@ -15,7 +15,31 @@ void DrawBevel(QPainter& painter, QRect& rect, TPanelBevel bevel, const QPalette
                                         : DrawFrame3D(painter, rect, dark, light, width);
 }
 
+const char* const BevelNames[] = {"None", "Lowered", "Raised"};
+
+TPanelBevel BevelNamed(const QString& name) {
+    for (int i = 0; i < 3; ++i)
+        if (name == QLatin1String(BevelNames[i])) return static_cast<TPanelBevel>(i);
+    return TPanelBevel::None;
+}
+
 } // namespace
+
+QString TPanel::BevelOuterName() const {
+    return QLatin1String(BevelNames[static_cast<int>(FOuter)]);
+}
+
+void TPanel::SetBevelOuterName(const QString& name) {
+    SetBevel(BevelNamed(name), FInner, FBevelWidth);
+}
+
+QString TPanel::BevelInnerName() const {
+    return QLatin1String(BevelNames[static_cast<int>(FInner)]);
+}
+
+void TPanel::SetBevelInnerName(const QString& name) {
+    SetBevel(FOuter, BevelNamed(name), FBevelWidth);
+}
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
 

@@ -13,8 +13,14 @@ enum class TPanelBevel { None, Lowered, Raised };
 // Its children are placed relative to the panel's own top-left corner; with
 // the client edge on, the window system's client area starts ClientOrigin()
 // inside it, so place children at ClientOrigin() + their design position.
+// Bevels are named "None", "Lowered" or "Raised" in the properties.
 class TPanel : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(QString BevelOuter READ BevelOuterName WRITE SetBevelOuterName)
+    Q_PROPERTY(QString BevelInner READ BevelInnerName WRITE SetBevelInnerName)
+    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
+    Q_PROPERTY(bool ClientEdge READ ClientEdge WRITE SetClientEdge)
 public:
     explicit TPanel(QWidget* parent = nullptr);
 
@@ -27,6 +33,11 @@ public:
     TPanelBevel BevelOuter() const { return FOuter; }
     TPanelBevel BevelInner() const { return FInner; }
     int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int width) { SetBevel(FOuter, FInner, width); }
+    QString BevelOuterName() const;
+    void SetBevelOuterName(const QString& name);
+    QString BevelInnerName() const;
+    void SetBevelInnerName(const QString& name);
     // The 2-pixel sunken edge outside everything else.
     void SetClientEdge(bool on);
     bool ClientEdge() const { return FClientEdge; }

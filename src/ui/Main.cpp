@@ -9,13 +9,10 @@
 #include "platform/Dialogs.h"
 #include "platform/FixedSizeGuard.h"
 #include "platform/Fonts.h"
-#include "platform/GroupBox.h"
 #include "platform/Hints.h"
-#include "platform/Image.h"
 #include "platform/Jpeg.h"
 #include "platform/Keyboard.h"
 #include "platform/PaintBox.h"
-#include "platform/Panel.h"
 #include "platform/Pictures.h"
 #include "platform/Placement.h"
 #include "platform/System.h"
@@ -36,6 +33,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -44,8 +42,6 @@ const char* const BackgroundPath = ":/assets/background.jpg";
 const QSize BackgroundSize(570, 470);
 
 const QColor Lime(0, 255, 0);
-const QColor Green(0, 128, 0);
-const QColor Blue(0, 0, 255);
 
 QPixmap Picture(const char* name) {
     return Picture(QStringLiteral(":/assets/") + QLatin1String(name));
@@ -54,14 +50,6 @@ QPixmap Picture(const char* name) {
 // "@" in a hint breaks its line.
 QString HintLines(QString Hint) {
     return Hint.replace(QLatin1Char('@'), QStringLiteral("\r\n"));
-}
-
-QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& caption) {
-    auto* l = new QLabel(caption, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(x, y, w, h);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
 }
 
 } // namespace
@@ -76,152 +64,23 @@ TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Sid
     // (Boss changes the caption): on X that is the name of the iconified window.
     setWindowIconText(QGuiApplication::applicationDisplayName());
     setWindowIcon(QIcon(Picture("icon.xpm")));
+    // Qt keeps the first interface it finds for a control: ours go in first.
     InstallWindowAccess();
-    setFont(VclFont("System", 13));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    resize(BackgroundSize);
-    CreateControls();
-    FormCreate();
-}
-
-TfrmMain::~TfrmMain() = default;
-
-void TfrmMain::PrefetchBackground() {
-    PrefetchStretchedPicture(BackgroundPath, BackgroundSize, DecodeJpeg);
-}
-
-void TfrmMain::CreateControls() {
-    bg1 = new TImage(this);
-    bg1->setGeometry(QRect(QPoint(0, 0), BackgroundSize));
-    bg1->SetPicture(StretchedPicture(BackgroundPath, BackgroundSize, DecodeJpeg));
-
-    // The draggable background lies over the picture and under the rest.
-    CoolForm1 = new TCoolForm(this);
+    InstallSheetAccess();
+    setupUi(this);
+    ApplyVclFonts(this);
+    // The draggable background puts itself under every control; the picture
+    // goes under it.
     bg1->lower();
-
-    PaintBox1 = new TPaintBox(this);
-    PaintBox1->setGeometry(160, 48, 113, 273);
-    ReadSheetAsTable(PaintBox1, [this] { return SheetLines(); });
-    PaintBox1->setFont(VclFont("Brush Script MT", 27, true, true));
-    SetHint(PaintBox1, tr("Score sheet for the current game"));
-    PaintBox1->setAccessibleName(tr("Score sheet"));
-    PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
-    FSheet = std::make_unique<TSheet>(*PaintBox1);
-
-    lblBonus = MakeLabel(this, 72, 292, 57, 17, tr("Bonus"));
-    lblBonus->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblBonus->setAutoFillBackground(true);
-
-    auto* box = new TGroupBox(tr("Score"), this);
-    GroupBox1 = box;
-    box->setGeometry(384, 328, 145, 65);
-    box->SetColor(Qt::white);
-    box->SetTitleColor(Blue);
-    box->SetTitleFont(VclFont("System", 13));
-    const QFont bold = VclFont("System", 13, true);
-    Label6 = MakeLabel(box, 8, 20, 45, 16, tr("Points:"));
-    Label7 = MakeLabel(box, 8, 42, 46, 16, tr("Rating:"));
-    lblPoints = MakeLabel(box, 64, 20, 73, 16, "0");
-    lblRating = MakeLabel(box, 64, 42, 73, 16, "0%");
-    for (QLabel* l : {Label6, Label7, lblPoints, lblRating}) l->setFont(bold);
-    SetHint(lblPoints, tr("Your current score"));
-    SetHint(lblRating, tr("Rating relative to the best possible score"));
-
-    auto pictureButton = [this](int x, int y, int w, int h, const QString& caption,
-                                const QString& hint, const char* picture) {
-        auto* b = new TBitBtn(caption, this);
-        b->setGeometry(x, y, w, h);
-        b->SetGlyph(Picture(picture));
-        b->SetMargin(4);
-        b->SetHandCursor(true);
-        SetHint(b, hint);
-        return b;
-    };
-
-    for (int k = 1; k <= CategoryCount; ++k) {
-        const bool upper = k <= UpperCount;
-        const QByteArray picture = (upper ? "die" : "cat") + QByteArray::number(k) + ".xpm";
-        const QString caption = QCoreApplication::translate("TfrmMain", Categories[k].Caption);
-        const QString hint = QCoreApplication::translate("TfrmMain", Categories[k].Hint);
-        TBitBtn* button =
-            upper ? pictureButton(56, 48 + 40 * (k - 1), 98, 33, caption, hint, picture.constData())
-                  : pictureButton(281, 48 + 40 * (k - Tris), 96, 33, caption, hint,
-                                  picture.constData());
-        button->setObjectName(QStringLiteral("BitBtn%1").arg(k));
-        if (!upper) button->SetLayout(TButtonLayout::GlyphRight);
-        FCatButtons[k] = button;
-    }
-
-    btnNewGame = pictureButton(431, 48, 98, 33, tr("&Start"), tr("Start a new game"), "start.xpm");
-    btnTop10 =
-        pictureButton(431, 88, 98, 33, tr("&Top ten"), tr("Show the top scores list"), "top10.xpm");
-    btnQuit = pictureButton(431, 128, 98, 33, tr("&Quit"), tr("Back to work..."), "quit.xpm");
-    btnBoss = pictureButton(431, 168, 98, 65, tr("&Boss"),
-                            tr("Push if boss is coming... (enables stealth mode)"), "boss.xpm");
-    btnBoss->SetMargin(-1);
-
-    HowPlayBtn = new QPushButton(tr("How to Play"), this);
-    HowPlayBtn->setGeometry(432, 248, 97, 33);
-
-    btnAbout = pictureButton(431, 288, 98, 33, tr("&About"), tr("About \"Pentolo\""), "about.xpm");
-    btnRoll = pictureButton(55, 336, 58, 57, tr("&Roll"), tr("Rolls the dice"), "roll.xpm");
-    btnRoll->SetLayout(TButtonLayout::GlyphTop);
-    btnRoll->SetMargin(-1);
-
-    Panel1 = new TPanel(this);
-    Panel1->setGeometry(120, 336, 257, 57);
-    Panel1->SetColor(Green);
-    Panel1->SetBevel(TPanelBevel::None, TPanelBevel::None, 1);
-    Panel1->SetClientEdge(true);
-    Panel1->setAccessibleName(tr("Dice"));
-    const QPoint origin = Panel1->ClientOrigin();
-    const int diceLeft[] = {16, 64, 112, 159, 207};
-    const int labelLeft[] = {16, 64, 112, 160, 208};
-    for (int i = 1; i <= DiceCount; ++i) {
-        Dice[i] = new TDice(Panel1);
-        Dice[i]->setObjectName(QStringLiteral("Dice%1").arg(i));
-        Dice[i]->setAccessibleName(tr("Die %1").arg(i));
-        Dice[i]->setGeometry(QRect(origin + QPoint(diceLeft[i - 1], 5), QSize(32, 32)));
-        SetHint(Dice[i], tr("Click to toggle \"hold\" mode"));
-        SetShowHint(Dice[i], false);
-        connect(Dice[i], &TDice::Click, this, &TfrmMain::Dice1Click);
-
-        Label[i] = new QLabel(Panel1);
-        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
-        Label[i]->setTextFormat(Qt::PlainText);
-        Label[i]->setGeometry(QRect(origin + QPoint(labelLeft[i - 1], 38), QSize(33, 17)));
-        Label[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        HideFromReaders(Label[i]);
-    }
-
-    Datelbl1 = new TDatelbl(this, FSystem);
-    Datelbl1->move(360, 424);
-
-    // Carries the calculator icon that stealth mode gives the window.
-    Image1 = new QLabel(this);
-    Image1->setGeometry(18, 283, 32, 32);
-    Image1->setPixmap(Picture("calc32.xpm"));
-    Image1->hide();
-
-    MSOfficeCaption1 = new TMSOfficeCaption(this);
+    Datelbl1->SetSystem(FSystem);
     if (PBJustOne1)
         PBJustOne1->SetMainWindow(this);
     else
         PBJustOne1 = new TPBJustOne(this);
 
-    // Keyboard order of the buttons.
-    QWidget* previous = FCatButtons[1];
-    for (int c = 2; c <= CategoryCount; ++c)
-        setTabOrder(previous, FCatButtons[c]), previous = FCatButtons[c];
-    for (QWidget* next : {static_cast<QWidget*>(btnAbout), static_cast<QWidget*>(btnBoss),
-                          static_cast<QWidget*>(btnRoll), static_cast<QWidget*>(btnTop10),
-                          static_cast<QWidget*>(btnNewGame), static_cast<QWidget*>(btnQuit),
-                          static_cast<QWidget*>(HowPlayBtn)})
-        setTabOrder(previous, next), previous = next;
+    ReadSheetAsTable(PaintBox1, [this] { return SheetLines(); });
+    PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+    FSheet = std::make_unique<TSheet>(*PaintBox1);
 
     connect(btnNewGame, &QPushButton::clicked, this, &TfrmMain::btnNewGameClick);
     connect(btnRoll, &QPushButton::clicked, this, &TfrmMain::btnRollClick);
@@ -230,6 +89,13 @@ void TfrmMain::CreateControls() {
     connect(btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
     connect(btnTop10, &QPushButton::clicked, this, &TfrmMain::btnTop10Click);
     connect(HowPlayBtn, &QPushButton::clicked, this, &TfrmMain::HowPlayBtnClick);
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::PrefetchBackground() {
+    PrefetchStretchedPicture(BackgroundPath, BackgroundSize, DecodeJpeg);
 }
 
 void TfrmMain::FormCreate() {
@@ -240,8 +106,22 @@ void TfrmMain::FormCreate() {
     SetRoundWindowRgn(this, bg1->width(), bg1->height(), 40, 40);
 
     // Die i and category button c carry their numbers as tags: one handler serves each row.
-    for (int i = 1; i <= DiceCount; ++i) Dice[i]->SetTag(i);
+    TDice* const dice[] = {Dice1, Dice2, Dice3, Dice4, Dice5};
+    TLabel* const marks[] = {Label1, Label2, Label3, Label4, Label5};
+    for (int i = 1; i <= DiceCount; ++i) {
+        Dice[i] = dice[i - 1];
+        Label[i] = marks[i - 1];
+        Dice[i]->SetTag(i);
+        Dice[i]->setAccessibleName(tr("Die %1").arg(i));
+        connect(Dice[i], &TDice::Click, this, &TfrmMain::Dice1Click);
+    }
+    TBitBtn* const buttons[] = {BitBtn1, BitBtn2, BitBtn3,  BitBtn4,  BitBtn5,  BitBtn6, BitBtn7,
+                                BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn12, BitBtn13};
     for (int c = 1; c <= CategoryCount; ++c) {
+        // The caption and hint are the category's own, as its rules give them.
+        FCatButtons[c] = buttons[c - 1];
+        FCatButtons[c]->setText(QCoreApplication::translate("TfrmMain", Categories[c].Caption));
+        SetHint(FCatButtons[c], QCoreApplication::translate("TfrmMain", Categories[c].Hint));
         FCatButtons[c]->SetTag(c);
         connect(FCatButtons[c], &QPushButton::clicked, this,
                 [this, c] { BitBtn1Click(FCatButtons[c]); });
@@ -256,7 +136,7 @@ void TfrmMain::FormCreate() {
             w->setAccessibleDescription(HintLines(Hint(w)).replace("\r\n", "\n"));
     WatchActivation(this, [this] { FormActivate(); });
 
-    ShowIdle();
+    ShowGame();
 
     FTopTen.Clear();
     FTopTen.Load();
@@ -297,21 +177,25 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 // --- The game --------------------------------------------------------------
 
-void TfrmMain::ShowIdle() {
-    ShowDice();
-    for (int c = 1; c <= CategoryCount; ++c) FCatButtons[c]->setEnabled(false);
-    btnRoll->setEnabled(false); // its caption stays
-    lblBonus->hide();
-}
+// Everything the window shows of the game, read from it: the one place that
+// answers "what does the window show now".
+void TfrmMain::ShowGame() {
+    const bool playing = FGame.Playing();
+    const int32_t rollNo = FGame.RollNo();
 
-void TfrmMain::ShowTurnStart() {
-    ShowDice();
-    btnRoll->setText(tr("Roll: %1").arg(1));
-    btnRoll->setEnabled(true);
-    btnRoll->setFocus();
-}
+    // The category buttons: the open ones, during a game.
+    int entered = 0;
+    for (int c = 1; c <= CategoryCount; ++c) {
+        entered += FGame.Used(c);
+        FCatButtons[c]->setEnabled(playing && !FGame.Used(c));
+    }
 
-void TfrmMain::ShowDice() {
+    // The bonus cell's caption: "Average" until the upper section is entered,
+    // then "Bonus"; hidden outside a game, keeping its caption.
+    if (playing) lblBonus->setText(FGame.UpperDone() ? tr("Bonus") : tr("Average"));
+    lblBonus->setVisible(playing);
+
+    // The dice with their hold marks, shown from the turn's first throw.
     const TDiceRow& row = FGame.Dice();
     for (int i = 1; i <= DiceCount; ++i) {
         Dice[i]->SetValue(row[i].Value);
@@ -321,36 +205,46 @@ void TfrmMain::ShowDice() {
         Label[i]->setVisible(row.Visible);
         Dice[i]->SetHeld(row[i].Held);
     }
+
+    // Roll: "Roll: n" before throw n of a turn; disabled after the third
+    // throw and outside a game, keeping its caption ("&Roll", with its access
+    // key, until the first game). Disabled, it keeps the focus on the window:
+    // Qt would hand it on to the next button, and the next Enter would click
+    // that one.
+    const bool canRoll = playing && rollNo <= TGame::LastThrow;
+    if (playing) btnRoll->setText(tr("Roll: %1").arg(std::min(rollNo, TGame::LastThrow)));
+    if (!canRoll && btnRoll->hasFocus()) setFocus();
+    btnRoll->setEnabled(canRoll);
+
+    // The sheet, drawn when the turn has moved on: a new game's empty grid,
+    // else the entered scores with, while the turn has a throw, what the open
+    // categories would score in grey. A hold changes nothing on it; after a
+    // repaint by the window system (entered scores only) the grey ones come
+    // back with the next throw.
+    const TSheetTurn turn{playing, entered, rollNo};
+    if (turn == FSheetTurn) return;
+    FSheetTurn = turn;
+    if (playing && entered == 0 && rollNo == 1)
+        PaintBox1Paint();
+    else
+        DrawSheet(playing && rollNo > 1 ? TSheetMode::Potentials : TSheetMode::Blank);
 }
 
 void TfrmMain::btnNewGameClick() {
     FGame.Start();
-    for (int c = 1; c <= CategoryCount; ++c) FCatButtons[c]->setEnabled(true);
-    lblBonus->setText(tr("Average"));
-    lblBonus->show();
-    ShowTurnStart();
-    // The whole sheet at once: empty grid, no entered score.
-    PaintBox1Paint();
+    ShowGame();
+    btnRoll->setFocus();
 }
 
 void TfrmMain::btnRollClick() {
     if (!FGame.Throw()) return;
-    ShowDice();
-    if (FGame.RollNo() <= TGame::LastThrow) {
-        btnRoll->setText(tr("Roll: %1").arg(FGame.RollNo()));
-    } else {
-        // The focus stays where it is: Qt would hand it on to the next button,
-        // and the next Enter would click that one.
-        if (btnRoll->hasFocus()) setFocus();
-        btnRoll->setEnabled(false);
-    }
-    DrawSheet(TSheetMode::Potentials);
+    ShowGame();
     TellThrow(this, FGame);
 }
 
 void TfrmMain::Dice1Click(TDice* Sender) {
     if (!FGame.ToggleHold(Sender->Tag())) return;
-    ShowDice();
+    ShowGame();
     TellHold(this, FGame, Sender->Tag());
 }
 
@@ -364,23 +258,19 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
                    TMsgIcon::Information, TMsgButtons::Ok);
         return;
     case TGame::TEntryResult::NextTurn:
-        DrawSheet(TSheetMode::Blank);
         TellEntry(this, FGame, Sender->Tag());
-        Sender->setEnabled(false);
-        ShowTurnStart();
+        ShowGame();
+        btnRoll->setFocus();
         return;
-    case TGame::TEntryResult::GameOver:
-        DrawSheet(TSheetMode::Blank);
+    case TGame::TEntryResult::GameOver: {
         TellEntry(this, FGame, Sender->Tag());
-        Sender->setEnabled(false);
-        // Start takes the focus before Roll is disabled, so that it does not
-        // wander to the next button.
+        ShowGame();
         btnNewGame->setFocus();
-        ShowIdle();
         const int rank = FTopTen.Rank(entry.Total);
         if (rank != 0 && FSide.EnterTop().Execute(entry.Total, entry.Seed) == QDialog::Accepted)
             FSide.Top10().Execute(rank);
         return;
+    }
     }
 }
 
@@ -450,7 +340,6 @@ void TfrmMain::PaintBox1Paint() {
 
 void TfrmMain::DrawSheet(TSheetMode Mode) {
     const TSheetContent& shown = FSheet->Draw(FGame, Mode);
-    if (shown.BonusShows == TBonusShows::Bonus) lblBonus->setText(tr("Bonus"));
     lblPoints->setText(shown.Points);
     lblRating->setText(shown.Rating);
     AnnounceSheet(PaintBox1);

@@ -9,28 +9,21 @@
 #include "engine/Game.h"
 #include "ui/Sheet.h"
 #include "ui/SheetAccess.h"
+#include "ui_Main.h"
 
 #include <QIcon>
-#include <QLabel>
 #include <QWidget>
 #include <memory>
 
-class QGroupBox;
-class QPushButton;
-class TBitBtn;
-class TCoolForm;
-class TDatelbl;
-class TDice;
-class TImage;
-class TMSOfficeCaption;
 class TPBJustOne;
-class TPaintBox;
-class TPanel;
 class TSideWindows;
 class TSystem;
 class TTopTenList;
 
-class TfrmMain : public QWidget {
+// The controls, their places, captions, hints, fonts and pictures are the
+// window's design, Main.ui; uic makes them (Ui::TfrmMain, whose members are
+// the controls by their names).
+class TfrmMain : public QWidget, public Ui::TfrmMain {
     Q_OBJECT
 public:
     // The system gives the clock that seeds the dice and the date label's time.
@@ -49,30 +42,11 @@ public:
 
     const TGame& Game() const { return FGame; }
 
-    // Controls, in the order of the window's design.
-    TImage* bg1;
-    TCoolForm* CoolForm1;
-    TPaintBox* PaintBox1;
-    QLabel* lblBonus;
-    QGroupBox* GroupBox1;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* lblPoints;
-    QLabel* lblRating;
+    // The rows of the design's numbered controls, bound by FormCreate.
     TArray<TBitBtn*, 1, CategoryCount> FCatButtons; // BitBtn1..BitBtn13
-    TBitBtn* btnNewGame;
-    TBitBtn* btnTop10;
-    TBitBtn* btnQuit;
-    TBitBtn* btnBoss;
-    QPushButton* HowPlayBtn;
-    TBitBtn* btnAbout;
-    TBitBtn* btnRoll;
-    TPanel* Panel1;
-    TArray<TDice*, 1, DiceCount> Dice;   // Dice1..Dice5
-    TArray<QLabel*, 1, DiceCount> Label; // Label1..Label5: the hold marks
-    TDatelbl* Datelbl1;
-    QLabel* Image1;
-    TMSOfficeCaption* MSOfficeCaption1;
+    TArray<TDice*, 1, DiceCount> Dice;              // Dice1..Dice5
+    TArray<TLabel*, 1, DiceCount> Label;            // Label1..Label5: the hold marks
+    // The single-instance guard: made before the window, so not in its design.
     TPBJustOne* PBJustOne1;
 
     // Handlers.
@@ -101,20 +75,26 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CreateControls();
-    // The board with no game in progress, and at the start of a turn.
-    void ShowIdle();
-    void ShowTurnStart();
-    // The dice's faces, hold marks and visibility as the game holds them.
-    void ShowDice();
+    // Shows the game as it stands: every control that depends on it. The
+    // handlers call the game, then this, then do what is theirs alone.
+    void ShowGame();
     // What the sheet shows, line by line, for a screen reader.
     QList<TSheetLine> SheetLines() const;
+
+    // The turn the sheet was last drawn for by ShowGame.
+    struct TSheetTurn {
+        bool Playing = false;
+        int Entered = 0;
+        int32_t RollNo = 0;
+        bool operator==(const TSheetTurn&) const = default;
+    };
 
     const TSystem& FSystem;
     TTopTenList& FTopTen;
     TSideWindows& FSide;
     TGame FGame;
     std::unique_ptr<TSheet> FSheet; // draws on PaintBox1
+    TSheetTurn FSheetTurn;
     bool FShownOnce = false;
     QIcon FBossIcon;
 };

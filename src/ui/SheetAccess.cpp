@@ -188,12 +188,17 @@ QRect TSheetCell::rect() const {
 }
 
 QAccessibleInterface* SheetFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TPaintBox") && ReaderOf(object))
+    if (className == QLatin1String("TPaintBox") &&
+        (ReaderOf(object) || object->property("readAsTable").toBool()))
         return new TSheetTable(static_cast<QWidget*>(object));
     return nullptr;
 }
 
 } // namespace
+
+void InstallSheetAccess() {
+    QAccessible::installFactory(SheetFactory);
+}
 
 void ReadSheetAsTable(QWidget* sheet, TSheetLines Lines) {
     QAccessible::installFactory(SheetFactory);

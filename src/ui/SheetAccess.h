@@ -19,5 +19,10 @@ using TSheetLines = std::function<QList<TSheetLine>()>;
 // Makes the sheet read as that table, its lines taken from Lines. Call as soon as the
 // sheet is made, before anything asks how it reads.
 void ReadSheetAsTable(QWidget* sheet, TSheetLines Lines);
+// Has readers meet as a table, from the moment it is made, every paint box
+// whose window's design marks it with the property readAsTable: Qt keeps the
+// first interface it finds for a control, which may be asked for before
+// ReadSheetAsTable gives the lines. Call before the window's controls are made.
+void InstallSheetAccess();
 // Tells readers which cells changed since the last call: after each drawing.
 void AnnounceSheet(QWidget* sheet);
