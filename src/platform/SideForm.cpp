@@ -20,16 +20,11 @@ Qt::WindowFlags FlagsFor(TSideForm::TFrame frame) {
 TSideForm::TSideForm(QWidget* Owner, TFrame Frame, TEscape Escape)
     : QDialog(nullptr, FlagsFor(Frame)), FOwner(Owner), FEscape(Escape) {}
 
-TBitBtn* TSideForm::NewOkButton(const QString& Caption, QRect Place,
-                                std::function<void()> Click) {
-    auto* button = new TBitBtn(Caption, this);
-    button->setGeometry(Place);
-    button->SetKind(TBitBtnKind::Ok); // the default button too
+void TSideForm::BindOkButton(TBitBtn* Button, std::function<void()> Click) {
     if (Click)
-        connect(button, &QPushButton::clicked, this, std::move(Click));
+        connect(Button, &QPushButton::clicked, this, std::move(Click));
     else
-        connect(button, &QPushButton::clicked, this, &QDialog::accept);
-    return button;
+        connect(Button, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TSideForm::showEvent(QShowEvent* event) {

@@ -29,10 +29,9 @@ protected:
     // system restores it).
     virtual void FormActivate() {}
 
-    // The default OK button at its place. A click closes the window with OK,
-    // or runs Click instead when one is given.
-    TBitBtn* NewOkButton(const QString& Caption, QRect Place,
-                         std::function<void()> Click = nullptr);
+    // A click on the window's OK button closes the window with OK, or runs
+    // Click instead when one is given.
+    void BindOkButton(TBitBtn* Button, std::function<void()> Click = nullptr);
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,16 +2,15 @@
 // The registration dialog: a game that reaches the top ten is entered into
 // the list under the name and quote the player types.
 #include "platform/SideForm.h"
+#include "ui_Entertop.h"
 
 #include <QString>
 #include <cstdint>
 
-class QLabel;
-class QLineEdit;
-class TBitBtn;
 class TTopTenList;
 
-class TfrmEnterTop : public TSideForm {
+// The controls are the dialog's design, Entertop.ui.
+class TfrmEnterTop : public TSideForm, public Ui::TfrmEnterTop {
     Q_OBJECT
 public:
     // A confirmed registration goes into TopTen.
@@ -20,19 +19,6 @@ public:
     // Shows the dialog modally for a finished game's total and seed; the result
     // is Accepted when the game was entered into the list.
     int Execute(uint16_t Score, uint16_t GameSeed);
-
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label1;
-    QLineEdit* edtName;
-    QLabel* Label6;
-    QLabel* lblScore;
-    QLabel* Label5;
-    QLabel* lblRank;
-    QLabel* Label2;
-    QLineEdit* edtQuote;
-    TBitBtn* BitBtn1;
-    TBitBtn* BitBtn2;
 
     uint16_t FScore = 0;
     uint16_t FGameSeed = 0;

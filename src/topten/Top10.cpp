@@ -10,36 +10,9 @@
 #include "platform/Placement.h"
 #include "platform/ReaderNotice.h"
 
-#include <QLabel>
-#include <QPainter>
-#include <algorithm>
+#include <QFontMetrics>
 
 namespace {
-
-// A row label: plain text on one line, cut where the label ends on the right
-// (also when it is right-aligned and too long), never elided or wrapped.
-class TRowLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QFontMetrics metrics(font());
-        int x = 0;
-        if (alignment() & Qt::AlignRight)
-            x = std::max(0, width() - metrics.horizontalAdvance(text()));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(x, metrics.ascent(), text());
-    }
-};
-
-struct TColumn {
-    const char* Name;
-    int Left, Width;
-    Qt::Alignment Align;
-    QFont Font;
-};
 
 constexpr int RowTops[TopTenCount] = {16, 48, 72, 96, 120, 144, 168, 192, 216, 240};
 
@@ -47,79 +20,38 @@ constexpr int RowTops[TopTenCount] = {16, 48, 72, 96, 120, 144, 168, 192, 216, 2
 
 TfrmTop10::TfrmTop10(TTopTenList& TopTen, QWidget* Owner)
     : TSideForm(Owner, TFrame::Dialog, TEscape::Ignored), FTopTen(TopTen) {
-    setObjectName("frmTop10");
-    setWindowTitle(tr("Top players list"));
-    setFixedSize(683, 327);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(255, 233, 210));
-    setPalette(palette);
-    setFont(VclFont("System", 13));
-
-    BitBtn1 = NewOkButton(tr("Ok"), {232, 281, 89, 33});
-    BitBtn1->setObjectName("BitBtn1");
-
-    GroupBox1 = new TGroupBox(QString(), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 0, 673, 265);
-
-    const QFont arialBold = VclFont("Arial", 16, true);
-    const TColumn columns[] = {
-        {"Label", 8, 17, Qt::AlignRight, arialBold},
-        {"lblName", 34, 143, Qt::AlignLeft, arialBold},
-        {"lblScore", 192, 33, Qt::AlignRight, VclFont("Courier New", 19, true)},
-        {"lblQuote", 240, 425, Qt::AlignLeft, VclFont("Arial", 16)},
-    };
-    TRowLabels* arrays[] = {&Label, &lblName, &lblScore, &lblQuote};
-    for (int c = 0; c < 4; ++c) {
-        const TColumn& column = columns[c];
-        for (int i = 1; i <= TopTenCount; ++i) {
-            QLabel* label = new TRowLabel(GroupBox1);
-            label->setObjectName(QString("%1%2").arg(column.Name).arg(i));
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(column.Align | Qt::AlignTop);
-            label->setFont(column.Font);
-            QPalette black = label->palette();
-            black.setColor(QPalette::WindowText, Qt::black);
-            label->setPalette(black);
-            label->setGeometry(column.Left, RowTops[i - 1], column.Width, 0);
-            (*arrays[c])[i] = label;
-        }
-    }
-    for (int i = 1; i <= TopTenCount; ++i) Label[i]->setText(QString::number(i));
-    lblQuote[1]->resize(321, 0);
-    lblQuote[5]->resize(417, 0);
-
-    // Etched lines: under the first row, and between the columns.
-    auto* line = new TBevel(GroupBox1, TBevelShape::TopLine);
-    line->setGeometry(8, 41, 657, 2);
-    QList<TBevel*> columnLines;
-    for (int x : {28, 183, 232}) {
-        columnLines << new TBevel(GroupBox1, TBevelShape::LeftLine);
-        columnLines.last()->setGeometry(x, 16, 2, 0);
-    }
+    setupUi(this);
+    ApplyVclFonts(this);
+    BindOkButton(BitBtn1);
+    connect(BitBtn2, &QPushButton::clicked, this, &TfrmTop10::BitBtn2Click);
 
     // Each row is as high as its column's font, and the lines between the
     // columns reach the last row: measured when the list first shows.
-    WhenFirstShown(this, [this, columnLines] {
+    WhenFirstShown(this, [this] {
         for (TRowLabels* column : {&Label, &lblName, &lblScore, &lblQuote})
             for (int i = 1; i <= TopTenCount; ++i) {
-                QLabel* label = (*column)[i];
+                TLabel* label = (*column)[i];
                 label->resize(label->width(), QFontMetrics(label->font()).height());
             }
         const int bottom = RowTops[TopTenCount - 1] + lblName[TopTenCount]->height();
-        for (TBevel* columnLine : columnLines) columnLine->resize(2, bottom - 16);
+        for (TBevel* columnLine : {Bevel2, Bevel3, Bevel4}) columnLine->resize(2, bottom - 16);
     });
-
-    BitBtn2 = new TBitBtn(tr("&Clear"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(377, 281, 89, 33);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfrmTop10::BitBtn2Click);
 
     FormCreate();
 }
 
 void TfrmTop10::FormCreate() {
     PlaceOnScreenOnce(this, 2, 2);
+    // Row i's labels, by their names in the design.
+    const auto row = [this](const char* name, int i) {
+        return findChild<TLabel*>(QString::fromLatin1(name) + QString::number(i));
+    };
+    for (int i = 1; i <= TopTenCount; ++i) {
+        Label[i] = row("Label", i);
+        lblName[i] = row("lblName", i);
+        lblScore[i] = row("lblScore", i);
+        lblQuote[i] = row("lblQuote", i);
+    }
 }
 
 void TfrmTop10::FormActivate() {

@@ -5,22 +5,19 @@
 #include "topten/TopTool.h"
 
 #include "platform/SideForm.h"
+#include "ui_Top10.h"
 
-class QLabel;
-class TBitBtn;
-class TGroupBox;
+class TLabel;
 
-class TfrmTop10 : public TSideForm {
+// The controls are the list's design, Top10.ui.
+class TfrmTop10 : public TSideForm, public Ui::TfrmTop10 {
     Q_OBJECT
 public:
     // Shows TopTen, and clears it on a confirmed Clear.
     explicit TfrmTop10(TTopTenList& TopTen, QWidget* Owner = nullptr);
 
-    TBitBtn* BitBtn1;
-    TGroupBox* GroupBox1;
-    TBitBtn* BitBtn2;
     // The labels of row i: Label1..Label10 (the rank), lblName1..lblName10 and so on.
-    using TRowLabels = TArray<QLabel*, 1, TopTenCount>;
+    using TRowLabels = TArray<TLabel*, 1, TopTenCount>;
     TRowLabels Label;
     TRowLabels lblName;
     TRowLabels lblScore;

@@ -1,19 +1,12 @@
 #include "ui/About.h"
 
 #include "components/WebLabel.h"
-#include "components/ktMBevel.h"
-#include "platform/Bevel.h"
-#include "platform/BitBtn.h"
 #include "platform/Fonts.h"
-#include "platform/Pictures.h"
 #include "platform/Placement.h"
 #include "platform/System.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QUrl>
 #include <algorithm>
 
 // Jokes, and nothing more: none of them does what it says (docs/deliberate.md).
@@ -35,67 +28,15 @@ QString AboutMessage(uint16_t Index) {
     return QCoreApplication::translate("TfrmAbout", Messages[std::min<size_t>(Index, last)]);
 }
 
-namespace {
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRect place,
-                 const QFont& font, const QColor& colour) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-} // namespace
-
 TfrmAbout::TfrmAbout(QWidget* Owner) : TfrmAbout(Owner, TSystem::Real()) {}
 
 TfrmAbout::TfrmAbout(QWidget* Owner, const TSystem& System)
     : TSideForm(Owner, TFrame::None, TEscape::Ignored), FSystem(System) {
-    setObjectName("frmAbout");
-    setWindowTitle(tr("About Pentolo"));
-    setFixedSize(344, 216);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 255));
-    setPalette(palette);
-    setFont(VclFont("System", 13));
-
-    ktMultiBevel1 = new TktMultiBevel(this);
-    ktMultiBevel1->setObjectName("ktMultiBevel1");
-    ktMultiBevel1->SetBevelWidth(3);
-
-    Label1 = NewLabel(this, "Label1", tr("Pentolo Version 2.0"), {88, 8, 185, 25},
-                      VclFont("Artistik", 19, true), Qt::red);
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(19, 26, 32, 32);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(Picture(":/assets/icon.xpm"));
+    setupUi(this);
+    ApplyVclFonts(this);
+    WebLabel1->SetSystem(FSystem);
     Image1->installEventFilter(this);
-
-    WebLabel1 = new TWebLabel(tr("Orvek Software Website"), this, FSystem);
-    WebLabel1->setObjectName("WebLabel1");
-    WebLabel1->setTextFormat(Qt::PlainText);
-    WebLabel1->setGeometry(96, 56, 162, 16);
-    WebLabel1->SetURL(QUrl(QString::fromLatin1(MakerWebsite)));
-
-    Bevel1 = new TBevel(this, TBevelShape::BottomLine);
-    Bevel1->setObjectName("Bevel1");
-    Bevel1->setGeometry(16, 72, 281, 9);
-
-    lblMsg = NewLabel(this, "lblMsg", QString(), {8, 104, 321, 65}, VclFont("Arial", 21, true),
-                      Qt::black);
-    lblMsg->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    BitBtn1 = NewOkButton(tr("&Ok"), {113, 172, 89, 33});
-    BitBtn1->setObjectName("BitBtn1");
-
+    BindOkButton(BitBtn1);
     FormCreate();
 }
 

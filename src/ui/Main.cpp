@@ -37,9 +37,10 @@
 
 namespace {
 
-// The background: a 600 x 467 picture stretched to the whole window.
-const char* const BackgroundPath = ":/assets/background.jpg";
-const QSize BackgroundSize(570, 470);
+// The background: a 600 x 467 picture stretched to bg1, which fills the
+// window; the picture and size are those of Main.ui, which the build reads.
+const char* const BackgroundPath = PENTOLO_BACKGROUND_PATH;
+const QSize BackgroundSize(PENTOLO_BACKGROUND_WIDTH, PENTOLO_BACKGROUND_HEIGHT);
 
 const QColor Lime(0, 255, 0);
 

@@ -1,129 +1,47 @@
 #include "ui/Score.h"
 
-#include "components/ktMBevel.h"
 #include "engine/DorpTool.h"
-#include "platform/BitBtn.h"
-#include "platform/FirstShow.h"
 #include "platform/Fonts.h"
-#include "platform/Panel.h"
-#include "platform/Pictures.h"
 #include "platform/Placement.h"
 #include "ui/Access.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QPixmap>
 #include <QShowEvent>
-
-namespace {
-
-// Where each category's rule stands on the page (the texts are the
-// categories' own), and where the lower categories' names stand.
-struct TPlace {
-    int Left, Top;
-};
-
-constexpr TPlace UpperTexts[UpperCount] = {{48, 8},  {48, 32},  {48, 56},
-                                           {48, 80}, {48, 104}, {48, 128}};
-constexpr TPlace LowerNames[CategoryCount - UpperCount] = {{16, 160}, {16, 192}, {8, 232}, {8, 264},
-                                                           {16, 296}, {16, 328}, {16, 360}};
-constexpr TPlace LowerTexts[CategoryCount - UpperCount] = {
-    {96, 160}, {96, 192}, {96, 224}, {96, 256}, {96, 288}, {96, 320}, {96, 352}};
-
-// A label that sizes itself to its text (listed in Sized, for when the page
-// first shows); "\r\n" in the text breaks the line.
-QLabel* NewLabel(QList<QLabel*>& Sized, QWidget* parent, const QString& text, int left, int top,
-                 const QFont* font = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (font) label->setFont(*font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->move(left, top);
-    Sized << label;
-    return label;
-}
-
-} // namespace
 
 TScoreFrm::TScoreFrm(QWidget* MainWindow)
     : TSideForm(nullptr, TFrame::None, TEscape::Ignored), FMainWindow(MainWindow) {
-    setObjectName("ScoreFrm");
-    // Its title bar is off; a reader names the page after the command that opens it.
+    // Its title bar is off; a reader names the page after the command that
+    // opens it (its accessible name). Qt keeps the first interface it finds
+    // for a control: ours go in first.
     setAccessibleName(QCoreApplication::translate("TfrmMain", "How to Play"));
     InstallWindowAccess();
-    setFixedSize(313, 527);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setFont(VclFont("MS Sans Serif", 11));
-
-    ktMultiBevel1 = new TktMultiBevel(this);
-    ktMultiBevel1->setObjectName("ktMultiBevel1");
-    ktMultiBevel1->SetBevelWidth(3);
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(8, 8, 33, 41);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(Picture(":/assets/icon.xpm"));
-
-    QList<QLabel*> sized;
-    const QFont title = VclFont("MS Sans Serif", 24, true);
-    Label11 = NewLabel(sized, this, tr("SCORING"), 80, 16, &title);
-    Label11->setObjectName("Label11");
-
-    Panel1 = new TPanel(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(24, 56, 265, 425);
-    Panel1->SetColor(Qt::white);
-    Panel1->SetBevel(TPanelBevel::Raised, TPanelBevel::Lowered, 2);
-
+    setupUi(this);
+    ApplyVclFonts(this);
+    TLabel* const faces[] = {Image2, Image3, Image4, Image5, Image6, Image7};
     Image[0] = Image[1] = nullptr;
-    for (int face = 1; face <= 6; ++face) {
-        QLabel* die = new QLabel(Panel1);
-        die->setObjectName(QString("Image%1").arg(face + 1));
-        die->setGeometry(16, 8 + 24 * (face - 1), 17, 17);
-        die->setScaledContents(true);
-        die->setPixmap(Picture(QString(":/assets/die%1.xpm").arg(face)));
-        HideFromReaders(die);
-        Image[face + 1] = die;
-    }
-    // A screen reader walks the page in the order its labels were made, not row by
-    // row: each explanation reads with its row's name, and the pictures, the names
-    // and the separator line, which say nothing more, are left out.
-    auto readWith = [](QLabel* explanation, const QString& name) {
-        explanation->setAccessibleName(name + QStringLiteral(": ") +
-                                       explanation->text().simplified());
+    for (int i = 2; i <= 7; ++i) Image[i] = faces[i - 2];
+
+    // The rules and the lower categories' names are the categories' own. A
+    // reader hears each rule with its row's name; the pictures, the names and
+    // the separator line, which say nothing more, are left out.
+    TLabel* const rules[] = {lblRule1, lblRule2, lblRule3,  lblRule4,  lblRule5,  lblRule6, lblRule7,
+                             lblRule8, lblRule9, lblRule10, lblRule11, lblRule12, lblRule13};
+    TLabel* const names[] = {lblName7,  lblName8,  lblName9, lblName10,
+                             lblName11, lblName12, lblName13};
+    auto readWith = [](TLabel* rule, const QString& name) {
+        rule->setAccessibleName(name + QStringLiteral(": ") + rule->text().simplified());
     };
-    for (int c = 1; c <= UpperCount; ++c) {
-        const TPlace& at = UpperTexts[c - 1];
-        readWith(NewLabel(sized, Panel1, tr(Categories[c].HelpText), at.Left, at.Top),
-                 QCoreApplication::translate("TfrmMain", Categories[c].Caption));
+    for (int c = 1; c <= CategoryCount; ++c) {
+        TLabel* rule = rules[c - 1];
+        rule->setText(tr(Categories[c].HelpText));
+        if (c > UpperCount) names[c - UpperCount - 1]->setText(tr(Categories[c].HelpName));
+        readWith(rule, c <= UpperCount ? QCoreApplication::translate("TfrmMain", Categories[c].Caption)
+                                        : tr(Categories[c].HelpName));
     }
-    Label7 = NewLabel(sized, Panel1, QString(54, '-'), 48, 144);
-    Label7->setObjectName("Label7");
-    HideFromReaders(Label7);
-    const QFont bold = VclFont("MS Sans Serif", 13, true);
-    for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
-        const TPlace& at = LowerNames[c - UpperCount - 1];
-        HideFromReaders(
-            NewLabel(sized, Panel1, tr(Categories[c].HelpName), at.Left, at.Top, &bold));
-    }
-    HideFromReaders(NewLabel(sized, Panel1, tr("Roll"), 32, 384, &bold));
-    for (int c = UpperCount + 1; c <= CategoryCount; ++c) {
-        const TPlace& at = LowerTexts[c - UpperCount - 1];
-        readWith(NewLabel(sized, Panel1, tr(Categories[c].HelpText), at.Left, at.Top),
-                 tr(Categories[c].HelpName));
-    }
-    readWith(NewLabel(sized, Panel1, tr("Rolls the dice"), 104, 384), tr("Roll"));
-    WhenFirstShown(this, [sized] {
-        for (QLabel* label : sized) label->adjustSize();
-    });
+    readWith(lblRollRule, lblRollName->text());
 
     // The page is modeless: OK hides it rather than ending a modal loop.
-    CloseBtn = NewOkButton(tr("OK"), {120, 488, 75, 25}, [this] { CloseBtnClick(); });
-    CloseBtn->setObjectName("CloseBtn");
-    CloseBtn->SetHandCursor(true);
+    BindOkButton(CloseBtn, [this] { CloseBtnClick(); });
 }
 
 void TScoreFrm::CloseBtnClick() {

@@ -165,14 +165,16 @@ void TestAboutAndHelp::linkAndOk() {
     QVERIFY(watch.Acted());
     QVERIFY(!watch.GaveUp());
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(system.FOpened, QList<QUrl>{QUrl(MakerWebsite)});
+    // The maker's web site, as the box's design gives it.
+    const QUrl site("https://www.orvek-software.example/");
+    QCOMPARE(system.FOpened, QList<QUrl>{site});
 
     // OK's access key works without Alt.
     TModalWatch byKey([&](QWidget*) { QTest::keyClick(d.BitBtn1, Qt::Key_O); });
     QCOMPARE(d.exec(), int(QDialog::Accepted));
     QVERIFY(byKey.Acted());
     QVERIFY(!byKey.GaveUp());
-    QVERIFY(QUrl(MakerWebsite).isValid());
+    QVERIFY(site.isValid());
 }
 
 // Centred on the first showing; hidden by OK and shown again, unchanged, at

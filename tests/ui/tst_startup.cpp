@@ -122,6 +122,10 @@ private slots:
         TWindows windows(System);
         QVERIFY(windows.Main && windows.Form1);
         QVERIFY(!windows.Form1->isVisible());
+        // The empty window as designed: its caption and size, no control.
+        QCOMPARE(windows.Form1->windowTitle(), QString("Form1"));
+        QCOMPARE(windows.Form1->size(), QSize(870, 500));
+        QVERIFY(windows.Form1->findChildren<QWidget*>().isEmpty());
         QVERIFY(!windows.Side->AnyMade());
         TPaintWatch painted(windows.Main->PaintBox1); // the sheet, under no other control
         windows.Main->show();

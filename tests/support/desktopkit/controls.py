@@ -1,6 +1,11 @@
 """Where the main window's controls are: pixels at 96 dots per inch (scale 1), relative to
-the window's top left corner, as the window lays them out."""
+the window's top left corner, as the window lays them out. Read from the windows' designs
+(src/ui/Main.ui, src/ui/About.ui), the files uic builds the windows from."""
+import xml.etree.ElementTree as ET
+from pathlib import Path
 from typing import NamedTuple
+
+_UI = Path(__file__).resolve().parents[3] / "src" / "ui"
 
 
 class Rect(NamedTuple):
@@ -17,38 +22,38 @@ class Rect(NamedTuple):
         return Rect(*(round(v * scale) for v in self))
 
 
-WINDOW = Rect(0, 0, 570, 470)
+def _geometry(widget):
+    rect = widget.find("./property[@name='geometry']/rect")
+    if rect is None:
+        return None
+    return Rect(*(int(rect.find(k).text) for k in ("x", "y", "width", "height")))
+
+
+def _places(ui_file):
+    """The window's own rectangle, and each control's by name, relative to the window (a
+    control's geometry in a .ui file is relative to the control that holds it)."""
+    form = ET.parse(ui_file).getroot().find("widget")
+    places = {}
+
+    def walk(widget, origin):
+        for child in widget.findall("widget"):
+            g = _geometry(child)
+            at = origin if g is None else (origin[0] + g.x, origin[1] + g.y)
+            if g is not None:
+                places[child.get("name")] = Rect(at[0], at[1], g.w, g.h)
+            walk(child, at)
+
+    walk(form, (0, 0))
+    return _geometry(form), places
+
+
+WINDOW, MAIN = _places(_UI / "Main.ui")
 WINDOW_SIZE = (WINDOW.w, WINDOW.h)
 
-# The dice panel's sunken edge: its dice and hold marks are placed inside it.
-_PANEL = (120 + 2, 336 + 2)
-
-MAIN = {
-    "PaintBox1": Rect(160, 48, 113, 273),  # the score sheet
-    "lblBonus": Rect(72, 292, 57, 17),
-    "GroupBox1": Rect(384, 328, 145, 65),
-    "btnNewGame": Rect(431, 48, 98, 33),  # Start
-    "btnTop10": Rect(431, 88, 98, 33),
-    "btnQuit": Rect(431, 128, 98, 33),
-    "btnBoss": Rect(431, 168, 98, 65),
-    "HowPlayBtn": Rect(432, 248, 97, 33),
-    "btnAbout": Rect(431, 288, 98, 33),
-    "btnRoll": Rect(55, 336, 58, 57),
-    "Panel1": Rect(120, 336, 257, 57),  # the dice row, green
-    "Datelbl1": Rect(360, 424, 150, 16),
-}
-# Category buttons 1 to 6 down the left column, 7 to 13 down the right.
-MAIN.update({f"BitBtn{k}": Rect(56, 48 + 40 * (k - 1), 98, 33) for k in range(1, 7)})
-MAIN.update({f"BitBtn{k}": Rect(281, 48 + 40 * (k - 7), 96, 33) for k in range(7, 14)})
-# The dice and, under each, its hold mark.
-MAIN.update({f"Dice{i}": Rect(_PANEL[0] + left, _PANEL[1] + 5, 32, 32)
-             for i, left in enumerate((16, 64, 112, 159, 207), 1)})
-MAIN.update({f"Label{i}": Rect(_PANEL[0] + left, _PANEL[1] + 38, 33, 17)
-             for i, left in enumerate((16, 64, 112, 160, 208), 1)})
-
+_ABOUT, _ABOUT_CONTROLS = _places(_UI / "About.ui")
 # The About box's OK button, relative to the box.
-ABOUT_OK = Rect(113, 172, 89, 33)
-ABOUT_SIZE = (344, 216)
+ABOUT_OK = _ABOUT_CONTROLS["BitBtn1"]
+ABOUT_SIZE = (_ABOUT.w, _ABOUT.h)
 
 # Points the main window paints with its settled background, never black (what an X
 # window shows before its program has painted it): the four corners inside its round
