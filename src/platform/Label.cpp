@@ -24,7 +24,8 @@ void TLabel::SetFontColor(const QColor& colour) {
 }
 
 void TLabel::SetAutoSize(bool on) {
-    if (on && !FAutoSize) WhenFirstShown(this, [this] {
+    if (on && !FAutoSize)
+        WhenFirstShown(this, [this] {
             if (FAutoSize) adjustSize();
         });
     FAutoSize = on;

@@ -39,13 +39,15 @@ Waits, never a pause before a click:
     holds(predicate, timeout=5)         the first true value, else the last false one
     stays(predicate, seconds)           true at every look for that long
 
-The main window's controls, at 96 dpi relative to the window (tests/support/desktopkit/controls.py):
+The main window's controls, at 96 dpi relative to the window, read from its design
+src/ui/Main.ui (and the About box's from src/ui/About.ui) by tests/support/desktopkit/controls.py:
     MAIN["btnNewGame"] etc.             Rect(x, y, w, h); .centre(scale=1) in device pixels,
                                         .scaled(scale); the names are the window's own:
                                         btnNewGame (Start), btnTop10, btnQuit, btnBoss,
                                         HowPlayBtn, btnAbout, btnRoll, PaintBox1 (the sheet),
                                         Panel1 (the dice row), GroupBox1, lblBonus, Datelbl1,
-                                        BitBtn1..BitBtn13, Dice1..Dice5, Label1..Label5
+                                        BitBtn1..BitBtn13, Dice1..Dice5, Label1..Label5,
+                                        and every other control the design places
     category(k), die(i)                 BitBtn k, Dice i
     WINDOW_SIZE, ABOUT_OK, ABOUT_SIZE, PAINT_POINTS, SHEET_GREY, DICE_PANEL_GREEN
 
