@@ -3,6 +3,7 @@
 #include "platform/Pictures.h"
 
 #include <QFontDatabase>
+#include <QEvent>
 #include <QWidget>
 #include <fontconfig/fontconfig.h>
 #include <future>
@@ -110,12 +111,35 @@ QFont VclFont(const QString& spec) {
                    has(QLatin1String("italic")));
 }
 
-void ApplyVclFonts(QWidget* form) {
-    static const char* const Property = "VclFont";
-    const auto apply = [](QWidget* w) {
-        const QVariant spec = w->property(Property);
-        if (spec.isValid()) w->setFont(VclFont(spec.toString()));
-    };
-    apply(form);
-    for (QWidget* w : form->findChildren<QWidget*>()) apply(w);
+namespace {
+
+constexpr const char* DesignFontProperty = "VclFont";
+
+void ApplyDesignFont(QWidget* w) {
+    const QVariant spec = w->property(DesignFontProperty);
+    if (spec.isValid()) w->setFont(VclFont(spec.toString()));
+}
+
+// Sets the window's font the moment its design names it.
+class TFormFontWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == DesignFontProperty)
+            ApplyDesignFont(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+TDesignFonts::TDesignFonts(QWidget* form) : FForm(form), FWatch(new TFormFontWatch(form)) {
+    form->installEventFilter(FWatch);
+}
+
+TDesignFonts::~TDesignFonts() {
+    delete FWatch;
+    for (QWidget* w : FForm->findChildren<QWidget*>()) ApplyDesignFont(w);
 }

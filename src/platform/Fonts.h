@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 // Registers the bundled bitmap-style fonts and the family substitutions.
@@ -27,10 +28,23 @@ QFont VclFont(const QString& family, int pixelHeight, bool bold = false, bool it
 // ("Arial,24,bold"): a .ui file's fonts are in points, the designs' in pixels.
 QFont VclFont(const QString& spec);
 
-// Gives the window and each of its controls the font its design describes in
-// the property VclFont (a description as above), the window first, so that
-// controls that describe none write in the window's font.
-void ApplyVclFonts(QWidget* form);
+// Gives a window and each of its controls the font its design describes in
+// the property VclFont (a description as above). Made before the window's
+// uic setupUi and kept until after it: the window takes its font as soon as
+// the design names it, before any control is made, so that controls that
+// name none write in it from the start (and no other font is ever read for
+// them); the controls take theirs when the design is done.
+class TDesignFonts {
+public:
+    explicit TDesignFonts(QWidget* form);
+    ~TDesignFonts();
+    TDesignFonts(const TDesignFonts&) = delete;
+    TDesignFonts& operator=(const TDesignFonts&) = delete;
+
+private:
+    QWidget* FForm;
+    QObject* FWatch;
+};
 
 // The installed family that stands in for a named one (the name itself when
 // it needs no substitute).

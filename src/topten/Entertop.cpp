@@ -53,8 +53,10 @@ private:
 
 TfrmEnterTop::TfrmEnterTop(TTopTenList& TopTen, QWidget* Owner)
     : TSideForm(Owner, TFrame::Dialog, TEscape::Cancels), FTopTen(TopTen) {
-    setupUi(this);
-    ApplyVclFonts(this);
+    {
+        const TDesignFonts fonts(this);
+        setupUi(this);
+    }
     // The system's button face, whatever it is.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));

@@ -20,8 +20,10 @@ constexpr int RowTops[TopTenCount] = {16, 48, 72, 96, 120, 144, 168, 192, 216, 2
 
 TfrmTop10::TfrmTop10(TTopTenList& TopTen, QWidget* Owner)
     : TSideForm(Owner, TFrame::Dialog, TEscape::Ignored), FTopTen(TopTen) {
-    setupUi(this);
-    ApplyVclFonts(this);
+    {
+        const TDesignFonts fonts(this);
+        setupUi(this);
+    }
     BindOkButton(BitBtn1);
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmTop10::BitBtn2Click);
 

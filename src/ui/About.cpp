@@ -32,8 +32,10 @@ TfrmAbout::TfrmAbout(QWidget* Owner) : TfrmAbout(Owner, TSystem::Real()) {}
 
 TfrmAbout::TfrmAbout(QWidget* Owner, const TSystem& System)
     : TSideForm(Owner, TFrame::None, TEscape::Ignored), FSystem(System) {
-    setupUi(this);
-    ApplyVclFonts(this);
+    {
+        const TDesignFonts fonts(this);
+        setupUi(this);
+    }
     WebLabel1->SetSystem(FSystem);
     Image1->installEventFilter(this);
     BindOkButton(BitBtn1);

@@ -68,8 +68,10 @@ TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Sid
     // Qt keeps the first interface it finds for a control: ours go in first.
     InstallWindowAccess();
     InstallSheetAccess();
-    setupUi(this);
-    ApplyVclFonts(this);
+    {
+        const TDesignFonts fonts(this);
+        setupUi(this);
+    }
     // The draggable background puts itself under every control; the picture
     // goes under it.
     bg1->lower();

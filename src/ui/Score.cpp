@@ -15,8 +15,10 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     // for a control: ours go in first.
     setAccessibleName(QCoreApplication::translate("TfrmMain", "How to Play"));
     InstallWindowAccess();
-    setupUi(this);
-    ApplyVclFonts(this);
+    {
+        const TDesignFonts fonts(this);
+        setupUi(this);
+    }
     TLabel* const faces[] = {Image2, Image3, Image4, Image5, Image6, Image7};
     Image[0] = Image[1] = nullptr;
     for (int i = 2; i <= 7; ++i) Image[i] = faces[i - 2];
