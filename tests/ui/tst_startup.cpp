@@ -93,6 +93,29 @@ private slots:
                  qPrintable(shown.join(' ')));
     }
 
+    // A property a window's design names that its control does not have
+    // becomes a dynamic property of that name and sets nothing: every
+    // dynamic property of every window is one that the program reads.
+    void designsSetOnlyPropertiesTheControlsHave() {
+        TWindows windows(System);
+        TSideWindows& side = *windows.Side;
+        QWidget* const forms[] = {windows.Main.get(), &side.About(), &side.EnterTop(),
+                                  &side.Top10(),      &side.Score(), windows.Form1.get()};
+        const QList<QByteArray> read = {"VclFont", "showHint", "hiddenFromReaders", "readAsTable"};
+        int checked = 0;
+        for (QWidget* form : forms) {
+            QList<QObject*> objects = form->findChildren<QObject*>();
+            objects.prepend(form);
+            for (QObject* o : objects)
+                for (const QByteArray& name : o->dynamicPropertyNames()) {
+                    QVERIFY2(read.contains(name),
+                             qPrintable(o->objectName() + ": " + QString::fromLatin1(name)));
+                    ++checked;
+                }
+        }
+        QVERIFY(checked > 0); // the designs' fonts at least
+    }
+
     // Start-up asks the system it is handed where the program lies and what
     // the environment says: a program in a folder the player cannot write
     // keeps the player's list in their data folder.
