@@ -2,8 +2,8 @@
 
 #include "platform/Pictures.h"
 
-#include <QFontDatabase>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QWidget>
 #include <fontconfig/fontconfig.h>
 #include <future>
