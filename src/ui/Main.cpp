@@ -211,9 +211,9 @@ void TfrmMain::ShowGame() {
 
     // Roll: "Roll: n" before throw n of a turn; disabled after the third
     // throw and outside a game, keeping its caption ("&Roll", with its access
-    // key, until the first game). Disabled, it keeps the focus on the window:
-    // Qt would hand it on to the next button, and the next Enter would click
-    // that one.
+    // key, until the first game: docs/deliberate.md). Disabled, it keeps the
+    // focus on the window: Qt would hand it on to the next button, and the
+    // next Enter would click that one.
     const bool canRoll = playing && rollNo <= TGame::LastThrow;
     if (playing) btnRoll->setText(tr("Roll: %1").arg(std::min(rollNo, TGame::LastThrow)));
     if (!canRoll && btnRoll->hasFocus()) setFocus();
@@ -223,7 +223,7 @@ void TfrmMain::ShowGame() {
     // else the entered scores with, while the turn has a throw, what the open
     // categories would score in grey. A hold changes nothing on it; after a
     // repaint by the window system (entered scores only) the grey ones come
-    // back with the next throw.
+    // back with the next throw (docs/deliberate.md).
     const TSheetTurn turn{playing, entered, rollNo};
     if (turn == FSheetTurn) return;
     FSheetTurn = turn;
