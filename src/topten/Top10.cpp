@@ -12,12 +12,6 @@
 
 #include <QFontMetrics>
 
-namespace {
-
-constexpr int RowTops[TopTenCount] = {16, 48, 72, 96, 120, 144, 168, 192, 216, 240};
-
-} // namespace
-
 TfrmTop10::TfrmTop10(TTopTenList& TopTen, QWidget* Owner)
     : TSideForm(Owner, TFrame::Dialog, TEscape::Ignored), FTopTen(TopTen) {
     {
@@ -35,8 +29,9 @@ TfrmTop10::TfrmTop10(TTopTenList& TopTen, QWidget* Owner)
                 TLabel* label = (*column)[i];
                 label->resize(label->width(), QFontMetrics(label->font()).height());
             }
-        const int bottom = RowTops[TopTenCount - 1] + lblName[TopTenCount]->height();
-        for (TBevel* columnLine : {Bevel2, Bevel3, Bevel4}) columnLine->resize(2, bottom - 16);
+        const int bottom = lblName[TopTenCount]->geometry().bottom() + 1;
+        for (TBevel* columnLine : {Bevel2, Bevel3, Bevel4})
+            columnLine->resize(columnLine->width(), bottom - columnLine->y());
     });
 
     FormCreate();
