@@ -26,8 +26,9 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     // The rules and the lower categories' names are the categories' own. A
     // reader hears each rule with its row's name; the pictures, the names and
     // the separator line, which say nothing more, are left out.
-    TLabel* const rules[] = {lblRule1, lblRule2, lblRule3,  lblRule4,  lblRule5,  lblRule6, lblRule7,
-                             lblRule8, lblRule9, lblRule10, lblRule11, lblRule12, lblRule13};
+    TLabel* const rules[] = {lblRule1,  lblRule2,  lblRule3, lblRule4, lblRule5,
+                             lblRule6,  lblRule7,  lblRule8, lblRule9, lblRule10,
+                             lblRule11, lblRule12, lblRule13};
     TLabel* const names[] = {lblName7,  lblName8,  lblName9, lblName10,
                              lblName11, lblName12, lblName13};
     auto readWith = [](TLabel* rule, const QString& name) {
@@ -37,8 +38,9 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
         TLabel* rule = rules[c - 1];
         rule->setText(tr(Categories[c].HelpText));
         if (c > UpperCount) names[c - UpperCount - 1]->setText(tr(Categories[c].HelpName));
-        readWith(rule, c <= UpperCount ? QCoreApplication::translate("TfrmMain", Categories[c].Caption)
-                                        : tr(Categories[c].HelpName));
+        readWith(rule, c <= UpperCount
+                           ? QCoreApplication::translate("TfrmMain", Categories[c].Caption)
+                           : tr(Categories[c].HelpName));
     }
     readWith(lblRollRule, lblRollName->text());
 
