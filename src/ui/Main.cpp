@@ -267,6 +267,9 @@ void TfrmMain::BitBtn1Click(TBitBtn* Sender) {
         return;
     case TGame::TEntryResult::GameOver: {
         TellEntry(this, FGame, Sender->Tag());
+        // Start takes the focus, and takes it from Roll before Roll is
+        // disabled, so that the focus does not wander on to the next button.
+        if (btnRoll->hasFocus()) btnNewGame->setFocus();
         ShowGame();
         btnNewGame->setFocus();
         const int rank = FTopTen.Rank(entry.Total);

@@ -171,6 +171,37 @@ private slots:
         CheckIdle();
     }
 
+    // The last entry hands the focus to Start, whoever held it; from Roll,
+    // which the end disables, it goes straight there (pressed, say, by a
+    // screen reader while Roll has the focus).
+    void lastEntryFocusesStart_data() {
+        QTest::addColumn<bool>("fromRoll");
+        QTest::newRow("the category focused") << false;
+        QTest::newRow("Roll focused") << true;
+    }
+    void lastEntryFocusesStart() {
+        QFETCH(bool, fromRoll);
+        TTopTen full{};
+        for (int p = 1; p <= 10; ++p) full[p].Score = 1000;
+        W->Windows->TopTen->Assign(full); // no registration
+        M->activateWindow();
+        QTRY_VERIFY(M->isActiveWindow());
+        M->btnNewGameClick();
+        for (int c = 1; c <= 12; ++c) PlayTurn(c, 1);
+        M->btnRollClick();
+        QWidget* holder = fromRoll ? static_cast<QWidget*>(M->btnRoll) : M->FCatButtons[13];
+        holder->setFocus();
+        QCOMPARE(QApplication::focusWidget(), holder);
+        QList<QWidget*> focused;
+        const auto watch = connect(qApp, &QApplication::focusChanged,
+                                   [&](QWidget*, QWidget* now) { focused << now; });
+        M->BitBtn1Click(M->FCatButtons[13]);
+        disconnect(watch);
+        CheckIdle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->btnNewGame));
+        if (fromRoll) QCOMPARE(focused, QList<QWidget*>{M->btnNewGame});
+    }
+
     void startDuringAGameAbandonsIt() {
         M->btnNewGameClick();
         PlayTurn(5, 2);
