@@ -340,6 +340,10 @@ Werbung stehen</translation>
         <source>Cancel</source>
         <translation>Abbruch</translation>
     </message>
+    <message>
+        <source>Total %1, rank %2.</source>
+        <translation>Ergebnis %1, Platz %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -591,6 +595,57 @@ Mindestens vier gleiche Würfel</translation>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
+    <message numerus="yes">
+        <source>%n throws left.</source>
+        <translation>
+            <numerusform>Noch %n Wurf.</numerusform>
+            <numerusform>Noch %n Würfe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 gehalten</translation>
+    </message>
+    <message>
+        <source>No throw left. Tab to a category.</source>
+        <translation>Kein Wurf mehr. Tab zu einer Kategorie.</translation>
+    </message>
+    <message>
+        <source>No throw left.</source>
+        <translation>Kein Wurf mehr.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held.</source>
+        <translation>Würfel %1: %2, gehalten.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, released.</source>
+        <translation>Würfel %1: %2, freigegeben.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered. Points %3.</source>
+        <translation>%1: %2 eingetragen. Punkte %3.</translation>
+    </message>
+    <message>
+        <source> Bonus %1.</source>
+        <translation> Bonus %1.</translation>
+    </message>
+    <message>
+        <source> No bonus.</source>
+        <translation> Kein Bonus.</translation>
+    </message>
+    <message>
+        <source> Game over.</source>
+        <translation> Spiel zu Ende.</translation>
+    </message>
+    <message>
+        <source>Entered %1. </source>
+        <translation>Eingetragen: %1. </translation>
+    </message>
+    <message>
+        <source>Would score %1. </source>
+        <translation>Brächte %1. </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -613,6 +668,14 @@ Mindestens vier gleiche Würfel</translation>
     <message>
         <source>Please confirm</source>
         <translation>Bitte bestätigen</translation>
+    </message>
+    <message>
+        <source>New entry: %1</source>
+        <translation>Neuer Eintrag: %1</translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation>Die Liste ist leer.</translation>
     </message>
 </context>
 </TS>

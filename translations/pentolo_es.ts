@@ -340,6 +340,10 @@ los récords</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Total %1, rank %2.</source>
+        <translation>Total %1, puesto %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -591,6 +595,57 @@ Al menos cuatro dados iguales</translation>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
+    <message numerus="yes">
+        <source>%n throws left.</source>
+        <translation>
+            <numerusform>Queda %n tiro.</numerusform>
+            <numerusform>Quedan %n tiros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 fijo</translation>
+    </message>
+    <message>
+        <source>No throw left. Tab to a category.</source>
+        <translation>No quedan tiros. Tab hasta una categoría.</translation>
+    </message>
+    <message>
+        <source>No throw left.</source>
+        <translation>No quedan tiros.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held.</source>
+        <translation>Dado %1: %2, fijado.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, released.</source>
+        <translation>Dado %1: %2, soltado.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered. Points %3.</source>
+        <translation>Anotado: %1, %2. Total %3.</translation>
+    </message>
+    <message>
+        <source> Bonus %1.</source>
+        <translation> Bono %1.</translation>
+    </message>
+    <message>
+        <source> No bonus.</source>
+        <translation> Sin bono.</translation>
+    </message>
+    <message>
+        <source> Game over.</source>
+        <translation> Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>Entered %1. </source>
+        <translation>Anotado: %1. </translation>
+    </message>
+    <message>
+        <source>Would score %1. </source>
+        <translation>Daría %1. </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -613,6 +668,14 @@ Al menos cuatro dados iguales</translation>
     <message>
         <source>Please confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>New entry: %1</source>
+        <translation>Nueva entrada: %1</translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation>La lista está vacía.</translation>
     </message>
 </context>
 </TS>

@@ -340,6 +340,10 @@ a été effacé</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Total %1, rank %2.</source>
+        <translation>Total %1, rang %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -591,6 +595,57 @@ Au moins quatre dés identiques</translation>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
+    <message numerus="yes">
+        <source>%n throws left.</source>
+        <translation>
+            <numerusform>%n jet restant.</numerusform>
+            <numerusform>%n jets restants.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 gardé</translation>
+    </message>
+    <message>
+        <source>No throw left. Tab to a category.</source>
+        <translation>Plus de jet. Tab vers une catégorie.</translation>
+    </message>
+    <message>
+        <source>No throw left.</source>
+        <translation>Plus de jet.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held.</source>
+        <translation>Dé %1 : %2, gardé.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, released.</source>
+        <translation>Dé %1 : %2, relâché.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered. Points %3.</source>
+        <translation>Inscrit : %1, %2. Total %3.</translation>
+    </message>
+    <message>
+        <source> Bonus %1.</source>
+        <translation> Bonus %1.</translation>
+    </message>
+    <message>
+        <source> No bonus.</source>
+        <translation> Pas de bonus.</translation>
+    </message>
+    <message>
+        <source> Game over.</source>
+        <translation> Partie terminée.</translation>
+    </message>
+    <message>
+        <source>Entered %1. </source>
+        <translation>Inscrit : %1. </translation>
+    </message>
+    <message>
+        <source>Would score %1. </source>
+        <translation>Rapporterait %1. </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -613,6 +668,14 @@ Au moins quatre dés identiques</translation>
     <message>
         <source>Please confirm</source>
         <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>New entry: %1</source>
+        <translation>Nouvelle entrée : %1</translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation>La liste est vide.</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,10 @@ riprova più tardi...</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Total %1, rank %2.</source>
+        <translation>Totale %1, posizione %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -590,6 +594,57 @@ Almeno quattro dadi uguali</translation>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
+    <message numerus="yes">
+        <source>%n throws left.</source>
+        <translation>
+            <numerusform>Resta %n tiro.</numerusform>
+            <numerusform>Restano %n tiri.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 tenuto</translation>
+    </message>
+    <message>
+        <source>No throw left. Tab to a category.</source>
+        <translation>Tiri finiti. Tab per una categoria.</translation>
+    </message>
+    <message>
+        <source>No throw left.</source>
+        <translation>Tiri finiti.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held.</source>
+        <translation>Dado %1: %2, tenuto.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, released.</source>
+        <translation>Dado %1: %2, liberato.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered. Points %3.</source>
+        <translation>Segnato: %1, %2. Punti %3.</translation>
+    </message>
+    <message>
+        <source> Bonus %1.</source>
+        <translation> Bonus %1.</translation>
+    </message>
+    <message>
+        <source> No bonus.</source>
+        <translation> Nessun bonus.</translation>
+    </message>
+    <message>
+        <source> Game over.</source>
+        <translation> Partita finita.</translation>
+    </message>
+    <message>
+        <source>Entered %1. </source>
+        <translation>Segnato: %1. </translation>
+    </message>
+    <message>
+        <source>Would score %1. </source>
+        <translation>Darebbe %1. </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -612,6 +667,14 @@ Almeno quattro dadi uguali</translation>
     <message>
         <source>Please confirm</source>
         <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>New entry: %1</source>
+        <translation>Nuova voce: %1</translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation>La lista è vuota.</translation>
     </message>
 </context>
 </TS>

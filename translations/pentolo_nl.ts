@@ -339,6 +339,10 @@ is gewist</translation>
         <source>Cancel</source>
         <translation>Annuleer</translation>
     </message>
+    <message>
+        <source>Total %1, rank %2.</source>
+        <translation>Totaal %1, plek %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -590,6 +594,57 @@ Minstens vier gelijke stenen</translation>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
+    <message numerus="yes">
+        <source>%n throws left.</source>
+        <translation>
+            <numerusform>Nog %n worp.</numerusform>
+            <numerusform>Nog %n worpen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 vast</translation>
+    </message>
+    <message>
+        <source>No throw left. Tab to a category.</source>
+        <translation>Geen worp meer. Tab naar een categorie.</translation>
+    </message>
+    <message>
+        <source>No throw left.</source>
+        <translation>Geen worp meer.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held.</source>
+        <translation>Steen %1: %2, vast.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, released.</source>
+        <translation>Steen %1: %2, los.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered. Points %3.</source>
+        <translation>%1: %2 ingevuld. Score %3.</translation>
+    </message>
+    <message>
+        <source> Bonus %1.</source>
+        <translation> Bonus %1.</translation>
+    </message>
+    <message>
+        <source> No bonus.</source>
+        <translation> Geen bonus.</translation>
+    </message>
+    <message>
+        <source> Game over.</source>
+        <translation> Spel voorbij.</translation>
+    </message>
+    <message>
+        <source>Entered %1. </source>
+        <translation>Ingevuld: %1. </translation>
+    </message>
+    <message>
+        <source>Would score %1. </source>
+        <translation>Levert %1 op. </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -612,6 +667,14 @@ Minstens vier gelijke stenen</translation>
     <message>
         <source>Please confirm</source>
         <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>New entry: %1</source>
+        <translation>Nieuwe score: %1</translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation>De lijst is leeg.</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,10 @@ foram apagados</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Total %1, rank %2.</source>
+        <translation>Total %1, posição %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -590,6 +594,57 @@ Pelo menos quatro dados iguais</translation>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
+    <message numerus="yes">
+        <source>%n throws left.</source>
+        <translation>
+            <numerusform>Resta %n lance.</numerusform>
+            <numerusform>Restam %n lances.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 segurado</translation>
+    </message>
+    <message>
+        <source>No throw left. Tab to a category.</source>
+        <translation>Sem lances. Tab até uma categoria.</translation>
+    </message>
+    <message>
+        <source>No throw left.</source>
+        <translation>Sem lances.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held.</source>
+        <translation>Dado %1: %2, segurado.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, released.</source>
+        <translation>Dado %1: %2, solto.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered. Points %3.</source>
+        <translation>Marcado: %1, %2. Total %3.</translation>
+    </message>
+    <message>
+        <source> Bonus %1.</source>
+        <translation> Bônus %1.</translation>
+    </message>
+    <message>
+        <source> No bonus.</source>
+        <translation> Sem bônus.</translation>
+    </message>
+    <message>
+        <source> Game over.</source>
+        <translation> Fim de jogo.</translation>
+    </message>
+    <message>
+        <source>Entered %1. </source>
+        <translation>Marcado: %1. </translation>
+    </message>
+    <message>
+        <source>Would score %1. </source>
+        <translation>Daria %1. </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -612,6 +667,14 @@ Pelo menos quatro dados iguais</translation>
     <message>
         <source>Please confirm</source>
         <translation>Confirme</translation>
+    </message>
+    <message>
+        <source>New entry: %1</source>
+        <translation>Nova entrada: %1</translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation>A lista está vazia.</translation>
     </message>
 </context>
 </TS>

@@ -90,8 +90,7 @@ void TfrmEnterTop::FormActivate() {
     edtQuote->clear();
     (FLastName.isEmpty() ? edtName : edtQuote)->setFocus();
     // The headlines say the game ranks; a reader hears where.
-    TellReaderWhenActive(
-        this, QStringLiteral("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore)));
+    TellReaderWhenActive(this, tr("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore)));
 }
 
 void TfrmEnterTop::BitBtn1Click() {

@@ -84,11 +84,10 @@ QString TfrmTop10::ReaderText() const {
                                : QStringLiteral("%1, %2, %3, %4.").arg(rank, name, score, quote);
     };
     QStringList rows;
-    if (FNewRank >= 1 && FNewRank <= TopTenCount)
-        rows << QStringLiteral("New entry: %1").arg(row(FNewRank));
+    if (FNewRank >= 1 && FNewRank <= TopTenCount) rows << tr("New entry: %1").arg(row(FNewRank));
     for (int i = 1; i <= TopTenCount; ++i)
         if (FTopTen[i].Score != 0 || !EntryName(FTopTen[i]).empty()) rows << row(i);
-    if (rows.isEmpty()) rows << QStringLiteral("The list is empty.");
+    if (rows.isEmpty()) rows << tr("The list is empty.");
     return rows.join(QLatin1Char(' '));
 }
 

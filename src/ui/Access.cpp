@@ -126,42 +126,56 @@ void HideFromReaders(QWidget* control) {
 
 // --- What the reader is told -------------------------------------------------
 
+namespace {
+
+// English is the source language and has no file to give it a singular: a
+// count of one that comes back as the untranslated plural is said as English
+// says it.
+QString ThrowsLeft(int Left) {
+    const QString said = QCoreApplication::translate("TfrmMain", "%n throws left.", nullptr, Left);
+    if (Left == 1 && said == QLatin1String("1 throws left."))
+        return QStringLiteral("1 throw left.");
+    return said;
+}
+
+} // namespace
+
 void TellThrow(QWidget* Window, const TGame& Game) {
     QStringList faces;
     for (int i = 1; i <= DiceCount; ++i) {
         const TDiceSlot& die = Game.Dice()[i];
-        faces << (die.Held ? QStringLiteral("%1 held").arg(die.Value) : QString::number(die.Value));
+        faces << (die.Held ? QCoreApplication::translate("TfrmMain", "%1 held").arg(die.Value)
+                           : QString::number(die.Value));
     }
     const int left = TGame::LastThrow + 1 - Game.RollNo();
     QString rest;
-    if (left > 1)
-        rest = QStringLiteral("%1 throws left.").arg(left);
-    else if (left == 1)
-        rest = QStringLiteral("1 throw left.");
+    if (left >= 1)
+        rest = ThrowsLeft(left);
     else if (Window->focusWidget() == Window || !Window->focusWidget())
-        rest = QStringLiteral("No throw left. Tab to a category.");
+        rest = QCoreApplication::translate("TfrmMain", "No throw left. Tab to a category.");
     else
-        rest = QStringLiteral("No throw left.");
+        rest = QCoreApplication::translate("TfrmMain", "No throw left.");
     TellReader(Window, QStringLiteral("%1. %2").arg(faces.join(QStringLiteral(", ")), rest));
 }
 
 void TellHold(QWidget* Window, const TGame& Game, int Die) {
     const TDiceSlot& die = Game.Dice()[Die];
-    TellReader(Window, (die.Held ? QStringLiteral("Die %1: %2, held.")
-                                 : QStringLiteral("Die %1: %2, released."))
+    TellReader(Window, (die.Held ? QCoreApplication::translate("TfrmMain", "Die %1: %2, held.")
+                                 : QCoreApplication::translate("TfrmMain", "Die %1: %2, released."))
                            .arg(Die)
                            .arg(die.Value));
 }
 
 void TellEntry(QWidget* Window, const TGame& Game, int Category) {
-    QString text = QStringLiteral("%1: %2 entered. Points %3.")
+    QString text = QCoreApplication::translate("TfrmMain", "%1: %2 entered. Points %3.")
                        .arg(QCoreApplication::translate("TfrmMain", Categories[Category].Caption))
                        .arg(Game.Scores()[Category])
                        .arg(Game.Totals().Total);
     if (Category <= UpperCount && Game.UpperDone())
-        text += Game.Totals().Bonus ? QStringLiteral(" Bonus %1.").arg(Game.Totals().Bonus)
-                                    : QStringLiteral(" No bonus.");
-    if (!Game.Playing()) text += QStringLiteral(" Game over.");
+        text += Game.Totals().Bonus
+                    ? QCoreApplication::translate("TfrmMain", " Bonus %1.").arg(Game.Totals().Bonus)
+                    : QCoreApplication::translate("TfrmMain", " No bonus.");
+    if (!Game.Playing()) text += QCoreApplication::translate("TfrmMain", " Game over.");
     TellReader(Window, text);
 }
 
@@ -172,9 +186,12 @@ void DescribeCategories(const TGame& Game, const TArray<TBitBtn*, 1, CategoryCou
                            .replace(QLatin1Char('@'), QStringLiteral("\r\n"))
                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (Game.Used(c))
-            text = QStringLiteral("Entered %1. ").arg(Game.Scores()[c]) + text;
+            text = QCoreApplication::translate("TfrmMain", "Entered %1. ").arg(Game.Scores()[c]) +
+                   text;
         else if (Game.Playing() && Game.RollNo() > 1)
-            text = QStringLiteral("Would score %1. ").arg(Game.Potential()[c]) + text;
+            text = QCoreApplication::translate("TfrmMain", "Would score %1. ")
+                       .arg(Game.Potential()[c]) +
+                   text;
         if (Buttons[c]->accessibleDescription() != text) Buttons[c]->setAccessibleDescription(text);
     }
 }

@@ -2,13 +2,16 @@
 // windows in English: every text a control shows is translated where the words
 // differ, and fits where it stands, measured with the control's own font; the
 // hints' words fit the hint's 160 pixels; every entry of the language's
-// translation file reaches the program; Qt's own buttons and menus follow.
+// translation file reaches the program; Qt's own buttons and menus follow;
+// what only a screen reader hears is in the language too.
 #include "components/Datelbl.h"
 #include "components/ktMBevel.h"
 #include "platform/BitBtn.h"
 #include "platform/Hints.h"
 #include "platform/Panel.h"
+#include "platform/ReaderNotice.h"
 #include "support/FixedSystem.h"
+#include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
@@ -55,17 +58,27 @@ constexpr int DateRightLimit = 570 - 20;
 const QMap<QString, QStringList> SameAsEnglish = {
     {"de",
      {"&OK", "OK", "April", "August", "September", "November", "Bonus", "Chance", "Full",
-      "Full House", "Name:", "Pentolo Version 2.0", "Pentolo!"}},
-    {"fr", {"&OK", "OK", "%1 %2 %3", "Bonus", "Chance", "Full", "Pentolo!", "Six", "possible %1"}},
+      "Full House", "Name:", "Pentolo Version 2.0", "Pentolo!", " Bonus %1."}},
+    {"fr",
+     {"&OK", "OK", "%1 %2 %3", "Bonus", "Chance", "Full", "Pentolo!", "Six", "possible %1",
+      " Bonus %1."}},
     {"es", {"%1 %2 %3", "&No", "Full"}},
     {"it",
-     {"&OK", "OK", "%1 %2 %3", "&No", "Bonus", "Chance", "Full", "Pentolo!", "Poker", "Tris"}},
+     {"&OK", "OK", "%1 %2 %3", "&No", "Bonus", "Chance", "Full", "Pentolo!", "Poker", "Tris",
+      " Bonus %1."}},
     {"pt_BR", {"&OK", "OK", "%1 %2 %3", "Chance", "Full", "Full House", "Pentolo!"}},
-    {"nl", {"&OK", "OK", "%1 %2 %3", "Bonus", "Full", "Pentolo!", "Score:"}},
+    {"nl", {"&OK", "OK", "%1 %2 %3", "Bonus", "Full", "Pentolo!", "Score:", " Bonus %1."}},
 };
+
+// Words that a screen reader hears in English and in a language alike, beside
+// the words of the texts above: the key's name, the game's, and "Total".
+const QStringList ReaderWordsAsEnglish = {"Tab", "Pentolo"};
+const QMap<QString, QStringList> ReaderWordsSameAsEnglish = {
+    {"fr", {"Total"}}, {"es", {"Total"}}, {"pt_BR", {"Total"}}};
 
 struct TMessage {
     QString Context, Source;
+    bool Numerus = false;
 };
 
 // The entries of a translation file, as lupdate wrote them ("\r" is a byte element).
@@ -75,11 +88,13 @@ QList<TMessage> ReadTsFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return messages;
     QXmlStreamReader xml(&file);
     QString context, text;
-    bool inSource = false;
+    bool inSource = false, numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+            if (xml.name() == QLatin1String("message"))
+                numerus = xml.attributes().value("numerus") == QLatin1String("yes");
             if (xml.name() == QLatin1String("source")) inSource = true, text.clear();
             if (inSource && xml.name() == QLatin1String("byte"))
                 text += QChar(xml.attributes().value("value").toString().mid(1).toInt(nullptr, 16));
@@ -87,7 +102,7 @@ QList<TMessage> ReadTsFile(const QString& path) {
             text += xml.text();
         } else if (xml.isEndElement() && xml.name() == QLatin1String("source")) {
             inSource = false;
-            messages.append({context, text});
+            messages.append({context, text, numerus});
         }
     }
     return messages;
@@ -258,6 +273,66 @@ bool HasLetters(const QString& text) {
     return false;
 }
 
+// What a screen reader is told through a whole game from the set's first throw
+// (the same throws in every language): each hold, throw and entry, what a
+// category button says before its rule, and the registration and the list as
+// they open.
+QStringList PlayHeard(const TWindowSet& set) {
+    TfrmMain& main = *set.Windows->Main;
+    auto beforeRule = [&main](int c) {
+        const QString heard = main.FCatButtons[c]->accessibleDescription();
+        const QString rule = Hint(main.FCatButtons[c]).replace('@', '\n').replace("\r\n", "\n");
+        return heard.endsWith(rule) ? heard.chopped(rule.size()) : heard;
+    };
+    QStringList heard = {LastToldReader(&main)}; // the first die held
+    main.btnRollClick();
+    heard << LastToldReader(&main) << beforeRule(13);
+    main.btnRollClick();
+    heard << LastToldReader(&main);
+    main.BitBtn1Click(main.FCatButtons[13]);
+    heard << LastToldReader(&main) << beforeRule(13);
+    // The last entry opens the registration, then the list, as dialogs: the set
+    // showed them as windows.
+    set.Windows->Side->EnterTop().hide();
+    set.Windows->Side->Top10().hide();
+    for (int c = 1; c < 13; ++c) {
+        main.btnRollClick();
+        std::unique_ptr<TModalWatch> list;
+        TModalWatch registration([&](QWidget* dialog) {
+            QTRY_VERIFY(!LastToldReader(dialog).isEmpty());
+            heard << LastToldReader(dialog);
+            list = std::make_unique<TModalWatch>(
+                [&](QWidget* top10) {
+                    QTRY_VERIFY(!LastToldReader(top10).isEmpty());
+                    heard << LastToldReader(top10);
+                    static_cast<QDialog*>(top10)->accept();
+                },
+                dialog);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        main.BitBtn1Click(main.FCatButtons[c]);
+        heard << LastToldReader(&main);
+    }
+    return heard;
+}
+
+// The English words of Heard left in Translated, but for those the language
+// writes as English does.
+QStringList EnglishLeft(const QString& heard, const QString& translated, const QString& language) {
+    QStringList same = ReaderWordsAsEnglish + ReaderWordsSameAsEnglish.value(language);
+    for (const QString& text : SameAsEnglish.value(language))
+        same += text.split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts);
+    QStringList left;
+    QRegularExpressionMatchIterator words = QRegularExpression("\\p{L}{3,}").globalMatch(heard);
+    while (words.hasNext()) {
+        const QString word = words.next().captured();
+        if (!same.contains(word, Qt::CaseInsensitive) &&
+            translated.contains(QRegularExpression("(?<!\\p{L})" + word + "(?!\\p{L})")))
+            left << word;
+    }
+    return left;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -276,15 +351,19 @@ private slots:
     void qtsOwnTextsFollow_data() { languages_data(); }
     void qtsOwnTextsFollow();
     void localeChoosesTheLanguage();
+    void readerHearsTheLanguage_data() { languages_data(); }
+    void readerHearsTheLanguage();
 
 private:
     QList<TEnglishWindow> FEnglish;
+    QStringList FEnglishHeard;
 };
 
 void TranslationsTest::initTestCase() {
     TWindowSet english(QStringLiteral("C"));
     QVERIFY(!english.Windows->Translator);
     FEnglish = RecordEnglish(english);
+    FEnglishHeard = PlayHeard(english);
 }
 
 void TranslationsTest::languages_data() {
@@ -316,6 +395,15 @@ void TranslationsTest::everyEntryReachesTheProgram() {
                  m.Source.count(QRegularExpression("%\\d")));
         QCOMPARE(shown.count(QRegularExpression("&[^&]")) > 0,
                  m.Source.count(QRegularExpression("&[^&]")) > 0);
+        // A count has a form for one and for more, each saying the number.
+        if (m.Numerus)
+            for (int n : {1, 2}) {
+                const QString counted = QCoreApplication::translate(
+                    qPrintable(m.Context), m.Source.toUtf8().constData(), nullptr, n);
+                QVERIFY2(counted.contains(QString::number(n)) &&
+                             counted != QString(m.Source).replace("%n", QString::number(n)),
+                         qPrintable(m.Context + ": " + m.Source + " -> " + counted));
+            }
     }
 }
 
@@ -373,10 +461,9 @@ void TranslationsTest::hintsTranslatedAndFitting() {
             QVERIFY2(word.isEmpty(), qPrintable(hint + ": " + word));
             // A screen reader hears the hint as it shows; a category button first says
             // what it would score with the throw on the table, or what it scored.
-            QString heard = shown[i]->accessibleDescription();
-            heard.remove(QRegularExpression("^(Would score|Entered) \\d+\\. "));
-            if (!heard.isEmpty())
-                QCOMPARE(heard, QString(hint).replace('@', '\n').replace("\r\n", "\n"));
+            const QString heard = shown[i]->accessibleDescription();
+            const QString rule = QString(hint).replace('@', '\n').replace("\r\n", "\n");
+            if (!heard.isEmpty()) QVERIFY2(heard.endsWith(rule), qPrintable(heard));
         }
     }
     // The thirteen categories, six commands, the sheet, points and rating, five
@@ -452,6 +539,23 @@ void TranslationsTest::localeChoosesTheLanguage() {
     for (const TCase& c : cases) {
         auto translator = InstallTranslation(QLocale(c.Locale));
         QCOMPARE(TfrmMain::tr("&Start"), QString::fromUtf8(c.Start));
+    }
+}
+
+// What only a screen reader hears is in the language too, word for word: no
+// English word is left in it, save the category names and the words the
+// language writes as English does.
+void TranslationsTest::readerHearsTheLanguage() {
+    QFETCH(QString, language);
+    TWindowSet set(language);
+    const QStringList heard = PlayHeard(set);
+    QCOMPARE(heard.size(), FEnglishHeard.size());
+    QCOMPARE(FEnglishHeard.size(), 20);
+    for (int i = 0; i < heard.size(); ++i) {
+        const QString where = FEnglishHeard[i] + QStringLiteral(" -> ") + heard[i];
+        QVERIFY2(!heard[i].isEmpty() && heard[i] != FEnglishHeard[i], qPrintable(where));
+        const QStringList left = EnglishLeft(FEnglishHeard[i], heard[i], language);
+        QVERIFY2(left.isEmpty(), qPrintable(where + ": " + left.join(' ')));
     }
 }
 
