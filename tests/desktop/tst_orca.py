@@ -4,7 +4,7 @@ what Orca says: the faces and holds after each throw and each hold key (against 
 pixels), what a focused category would score (against the sheet as the program reads it out
 on the accessibility bus), each entry with the points and the bonus, the last throw with where
 the focus is, and at the end the total and rank in the registration and the list read with the
-new entry first (against the list file Quit writes).
+new entry first (against the list file Quit writes); Boss and the Quit question heard as before.
 
 Runs with the system's Python, for which Debian packages the accessibility client (pyatspi)."""
 import os
@@ -118,6 +118,25 @@ def main():
               said[at:at + 3] == ["alert Please confirm.", "Really quit?", "Yes push button."],
               str(said))
         press("n", lambda s: "Roll: 1 push button." in s, "Roll focused again")
+        # Boss is heard as before: the disguised window goes without a word (Orca echoes the
+        # key alone), and a second start brings back the window, named Pentolo again, with the
+        # focus on Roll.
+        mark = last_mark[0] = reader.mark()
+        display.key("b")
+        wait_for("the disguise", lambda: display.wm_state(win) == "Iconic"
+                 and display.wm_name(win) == "Calculator")
+        said = reader.quiet(mark, 1.0)
+        transcript.append(("b", said))
+        check("Boss says nothing but its key", all(u.strip() == "b" for u in said), str(said))
+        mark = last_mark[0] = reader.mark()
+        code = game.start(env).wait(timeout=20)
+        check("a second start during Boss ends", code == 0, f"exit {code}")
+        said = reader.wait_said(lambda s: "Rolls the dice." in s, mark, "the window back")
+        transcript.append(("second start", said))
+        at = said.index("Pentolo frame.") if "Pentolo frame." in said else 0
+        check("a second start brings the window back, heard as Pentolo with Roll focused",
+              said[at:at + 3] == ["Pentolo frame.", "Roll: 1 push button.", "Rolls the dice."]
+              and not any("Calculator" in u for u in said), str(said))
         entered = {}
         released_once = False
         for turn in range(1, 14):
@@ -250,7 +269,7 @@ def main():
         check(f"orca run: {e}", False)
     finally:
         game.stop()
-        display.run("xdotool", "keyup", "Return", "Tab", "s", "q", "1", "2", "3", "4", "5",
+        display.run("xdotool", "keyup", "Return", "Tab", "s", "q", "b", "1", "2", "3", "4", "5",
                     check=False)
         reader.close(keep_log=keep_log)
         game.close()
