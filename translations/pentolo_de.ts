@@ -644,7 +644,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Would score %1. </source>
-        <translation>Brächte %1. </translation>
+        <translation>Ergibt %1. </translation>
     </message>
 </context>
 <context>

@@ -608,11 +608,11 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>No throw left. Tab to a category.</source>
-        <translation>Plus de jet. Tab vers une catégorie.</translation>
+        <translation>Aucun jet restant. Tab vers une catégorie.</translation>
     </message>
     <message>
         <source>No throw left.</source>
-        <translation>Plus de jet.</translation>
+        <translation>Aucun jet restant.</translation>
     </message>
     <message>
         <source>Die %1: %2, held.</source>
