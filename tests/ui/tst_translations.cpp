@@ -308,7 +308,7 @@ QStringList PlayHeard(const TWindowSet& set) {
                     static_cast<QDialog*>(top10)->accept();
                 },
                 dialog);
-            static_cast<QDialog*>(dialog)->accept();
+            static_cast<TfrmEnterTop*>(dialog)->BitBtn1->click();
         });
         main.BitBtn1Click(main.FCatButtons[c]);
         heard << LastToldReader(&main);
