@@ -1,25 +1,28 @@
 #pragma once
 // The single-instance guard of the main window: one running instance per user
-// and desktop.
+// and desktop. A later start finds the running instance, asks it to come
+// forward (restored if minimised), and ends once it has answered.
 //
-// The first instance binds a listening Unix-domain socket under an abstract
-// name (no file) made of the user and the desktop it runs on; the kernel hands
-// a name to one process only and frees it when that process ends, so the name
-// is the lock. A later start finds the name taken, connects, asks the running
-// instance to come forward, and ends once the instance has answered.
+// On Linux the first instance binds a listening Unix-domain socket under an
+// abstract name (no file) made of the user and the desktop it runs on; the
+// kernel hands a name to one process only and frees it when that process
+// ends, so the name is the lock. A later start finds the name taken, connects
+// and asks. Abstract names can be bound and reached by every local user, so
+// both ends check the other's user id (SO_PEERCRED): a start never talks to,
+// nor hands over to, another user's process holding its name (it runs on its
+// own instead), and the running instance drops connections of other users
+// unread.
 //
-// Abstract names can be bound and reached by every local user, so both ends
-// check the other's user id (SO_PEERCRED): a start never talks to, nor hands
-// over to, another user's process holding its name (it runs on its own
-// instead), and the running instance drops connections of other users unread.
+// On Windows a named mutex of the user's session is the lock, and the running
+// instance is found as the old program was: by the class name and the title
+// ("Pentolo") of its hidden application window, which is sent the request.
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <sys/types.h>
+#include <memory>
 
-class QSocketNotifier;
 class QWidget;
 
 class TPBJustOne : public QObject {
@@ -44,6 +47,7 @@ public:
     // and ends (with an application, it quits when its message loop starts).
     bool IsSecondInstance() const { return FSecond; }
 
+    // Linux's names (the Windows build has no use for them):
     // The desktop a process of the given Qt platform reaches through the
     // environment: the X display (host and number, without the screen), the
     // Wayland socket, or for a platform without a shared desktop (offscreen,
@@ -52,7 +56,6 @@ public:
     // The abstract socket name (without its leading NUL) of the instance of
     // this user on that desktop.
     static QByteArray ServerName(const QString& platform);
-
     // Whether the process at the other end of a connected Unix-domain socket
     // runs as this user (for a listening end: the user that made it listen).
     static bool IsOwnPeer(int socketDescriptor);
@@ -63,17 +66,23 @@ signals:
     void Activated(QWidget* window);
 
 private:
-    enum class Answer { Forward, Gone, Foreign, Silent };
+    // The system's side: the lock, and the channel a later start asks through.
+    struct TChannel;
+    struct TChannelEnd {
+        void operator()(TChannel* Channel) const;
+    };
 
-    bool Listen(const QByteArray& name);
+    // Takes the lock, or asks the running instance; sets FSecond.
+    void Claim(const QString& platform);
+    // Takes requests from later starts from now on, once the application exists; false
+    // where there is nothing to serve (not the first instance, or no lock taken).
+    bool StartServing();
     void Serve();
-    void AcceptConnections();
     void BringForward();
-    static Answer AskRunningInstance(const QByteArray& name, int budgetMs);
 
     QPointer<QWidget> FMainWindow;
     QPointer<QWidget> FLastActive;
-    int FListener = -1;
-    QSocketNotifier* FNotifier = nullptr;
+    std::unique_ptr<TChannel, TChannelEnd> FChannel;
+    bool FServing = false;
     bool FSecond = false;
 };

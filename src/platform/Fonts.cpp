@@ -1,19 +1,18 @@
 #include "platform/Fonts.h"
 
+#include "platform/FontFiles.h"
 #include "platform/Pictures.h"
 
 #include <QEvent>
 #include <QFontDatabase>
 #include <QWidget>
-#include <fontconfig/fontconfig.h>
-#include <future>
 
 namespace {
 
 struct TSubstitute {
     const char* Family;     // as the windows name it
     const char* Substitute; // installed family
-    const char* File;       // a file to register first, or nullptr
+    const char* File;       // a file to register first (FontFilePath), or nullptr
     bool Slanted;           // already slanted: no synthetic italic on top
 };
 
@@ -24,7 +23,7 @@ struct TSubstitute {
 // capitals 11 pixels high; the stand-in is given the size whose capitals are
 // as high, narrowed to the bitmap face's widths so that captions still fit.
 const char* const ScalableSystem = "Tahoma";
-const char* const ScalableSystemFile = "/usr/share/wine/fonts/tahomabd.ttf";
+const char* const ScalableSystemFile = "tahomabd.ttf";
 constexpr int ScalableSystemPixels = 15;
 constexpr int ScalableSystemStretch = 85; // per cent of the face's own width
 bool UseScalableSystem = false;
@@ -35,7 +34,7 @@ bool UseScalableSystem = false;
 // the 35-pixel cells, or the opaque text boxes would cut the grid lines:
 // Dancing Script at 27 pixels is 33 high.
 const TSubstitute Substitutes[] = {
-    {"System", "System", "/usr/share/wine/fonts/system.ttf", false},
+    {"System", "System", "system.ttf", false},
     {"MS Sans Serif", "Liberation Sans", nullptr, false},
     {"Arial", "Liberation Sans", nullptr, false},
     {"Courier New", "Liberation Mono", nullptr, false},
@@ -55,31 +54,20 @@ bool IsSystem(const TSubstitute* s) {
 
 } // namespace
 
-namespace {
-
-std::future<void>& FontConfiguration() {
-    static std::future<void> reading;
-    return reading;
-}
-
-} // namespace
-
-void PrefetchFontConfiguration() {
-    if (FontConfiguration().valid()) return;
-    FontConfiguration() = std::async(std::launch::async, [] { FcInit(); });
-}
-
 void InstallFontSubstitutes() {
-    // Read on two threads at once, the configuration would be read twice.
-    if (FontConfiguration().valid()) FontConfiguration().wait();
+    WaitForFontConfiguration();
+    QStringList named{QLatin1String(ScalableSystemFile)};
+    for (const auto& s : Substitutes)
+        if (s.File) named << QLatin1String(s.File);
+    RegisterCarriedFonts(named);
     UseScalableSystem = ScreenPixelRatio() > 1.0 &&
-                        QFontDatabase::addApplicationFont(QLatin1String(ScalableSystemFile)) >= 0;
+                        QFontDatabase::addApplicationFont(FontFilePath(ScalableSystemFile)) >= 0;
     for (const auto& s : Substitutes) {
         if (UseScalableSystem && IsSystem(&s)) {
             QFont::insertSubstitution(QLatin1String(s.Family), QLatin1String(ScalableSystem));
             continue;
         }
-        if (s.File) QFontDatabase::addApplicationFont(QString::fromLatin1(s.File));
+        if (s.File) QFontDatabase::addApplicationFont(FontFilePath(s.File));
         if (QLatin1String(s.Family) != QLatin1String(s.Substitute))
             QFont::insertSubstitution(QString::fromLatin1(s.Family),
                                       QString::fromLatin1(s.Substitute));

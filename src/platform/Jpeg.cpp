@@ -1,9 +1,11 @@
 #include "platform/Jpeg.h"
 
+#include "platform/SharedLibrary.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
+#include <string>
 #include <jpeglib.h>
 
 namespace {
@@ -13,9 +15,11 @@ namespace {
 // not stay in its memory while it runs.
 class TLibJpeg {
 public:
-    TLibJpeg() : FHandle(dlopen(PENTOLO_JPEG_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {
+    TLibJpeg() {
+        std::string error;
+        FHandle = OpenSharedLibrary(PENTOLO_JPEG_LIBRARY, &error);
         if (!FHandle) {
-            std::fprintf(stderr, "pentolo: %s\n", dlerror());
+            std::fprintf(stderr, "pentolo: %s\n", error.c_str());
             return;
         }
         if (!(Bind(std_error, "jpeg_std_error") &&
@@ -26,12 +30,12 @@ public:
               Bind(destroy_decompress, "jpeg_destroy_decompress"))) {
             std::fprintf(stderr, "pentolo: %s lacks a function the decoder needs\n",
                          PENTOLO_JPEG_LIBRARY);
-            dlclose(FHandle);
+            CloseSharedLibrary(FHandle);
             FHandle = nullptr;
         }
     }
     ~TLibJpeg() {
-        if (FHandle) dlclose(FHandle);
+        if (FHandle) CloseSharedLibrary(FHandle);
     }
     TLibJpeg(const TLibJpeg&) = delete;
     TLibJpeg& operator=(const TLibJpeg&) = delete;
@@ -48,11 +52,11 @@ public:
 
 private:
     template <typename F> bool Bind(F& function, const char* name) {
-        function = reinterpret_cast<F>(dlsym(FHandle, name));
+        function = reinterpret_cast<F>(SharedLibrarySymbol(FHandle, name));
         return function != nullptr;
     }
 
-    void* FHandle;
+    void* FHandle = nullptr;
 };
 
 struct TErrorManager {

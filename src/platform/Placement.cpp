@@ -1,12 +1,11 @@
 #include "platform/Placement.h"
 
-#include "platform/X11.h"
+#include "platform/WindowManager.h"
 
 #include <QEvent>
 #include <QMargins>
 #include <QObject>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -16,25 +15,6 @@ namespace {
 QRect ScreenRect(QWidget* w) {
     const QScreen* screen = w->screen();
     return screen ? screen->geometry() : QRect();
-}
-
-// Asks the window manager what frame it will put around the (not yet mapped) window.
-QMargins FrameExtents(QWidget* w) {
-    const QWindow* handle = w->windowHandle();
-    if (!X11Present() || !handle) return {};
-    const WId window = handle->winId();
-    if (!X11CanAskFrameExtents(window)) return {};
-    auto extents = X11FrameExtents(window);
-    if (!extents) {
-        X11AskFrameExtents(window);
-        // The window manager answers at once; a silent one costs at most a tenth of a second.
-        for (int tries = 0; tries < 50; ++tries) {
-            if ((extents = X11FrameExtents(window))) break;
-            QThread::msleep(2);
-        }
-    }
-    // The window manager counts device pixels; the window is placed in Qt's.
-    return extents ? *extents / handle->devicePixelRatio() : QMargins();
 }
 
 // Moves the window's whole, frame included, to the point. Until the window manager has framed
@@ -48,7 +28,7 @@ QMargins FrameToCome(QWidget* w) {
     if (w->frameGeometry().size() != w->size() || (w->windowFlags() & Qt::FramelessWindowHint) ||
         !w->windowHandle())
         return {};
-    return FrameExtents(w);
+    return FrameExtentsToCome(w);
 }
 
 // Places the window again at its first showing, when its frame can be known.

@@ -22,16 +22,19 @@ public:
     virtual uint32_t TickCount() const;
     // Whether a Shift key is down right now (not as an event recorded it).
     virtual bool ShiftDown() const;
-    // An environment variable's value as the environment holds its bytes;
-    // none when it is unset.
+    // An environment variable's value as the environment holds its bytes
+    // (on Windows, its UTF-16 text as UTF-8); none when it is unset.
     virtual std::optional<QByteArray> Environment(const char* Name) const;
     // The player's home folder: HOME when it is an absolute path, else the
-    // one the user database gives; empty when neither does.
+    // one the user database gives; empty when neither does. On Windows the
+    // user's profile folder, in UTF-8.
     virtual QByteArray HomeFolder() const;
-    // Opens a web address in the default browser; false when it could not.
+    // Opens a web address in the default browser (on Windows the shell's open action, in a
+    // maximised window); false when it could not.
     virtual bool OpenUrl(const QUrl& url) const;
     // The full path of the running executable, as the file system's bytes: a folder or file
-    // name need not be UTF-8 (a Latin-1 one has no QString that gives it back).
+    // name need not be UTF-8 (a Latin-1 one has no QString that gives it back). On Windows,
+    // whose names are UTF-16, the path in UTF-8.
     virtual QByteArray ExePath() const;
     // The desktop's locale, whose UI languages (from LANGUAGE, LC_ALL,
     // LC_MESSAGES and LANG) choose the program's language.

@@ -5,6 +5,7 @@
 // can be iconified, and the names and icons it shows.
 
 #include <QIcon>
+#include <QMargins>
 #include <QPoint>
 #include <QString>
 
@@ -23,6 +24,10 @@ void CancelSystemMove(QWidget* window);
 // when its native window exists and is not yet mapped.
 void SetOwner(QWidget* window, QWidget* owner);
 
+// The frame the window system will put around a framed window that it has not framed yet,
+// where Qt cannot know it before the window is shown (none where it can).
+QMargins FrameExtentsToCome(QWidget* w);
+
 // Where the window system has the top-left of the window's client area, on the screen.
 // Qt's own idea can lag behind after the window manager placed or moved the window.
 QPoint ScreenOrigin(QWidget* window);
@@ -34,12 +39,14 @@ bool WindowsGetIconified();
 // Keeps the old name property of every top-level window (WM_NAME on X) equal to the title the
 // window system shows, from its first showing and at every change of caption: with an empty
 // caption that is the application's name. Qt writes the bare caption there, so that older
-// tools and panels show no name for a window without a caption.
+// tools and panels show no name for a window without a caption. Windows has one name only:
+// there nothing is to be done.
 void KeepOldWindowNames();
 
 // The caption text as the window system shows it.
 QString WindowCaption(QWidget* w);
 void SetWindowCaption(QWidget* w, const QString& s);
-// The icon the window system shows for the window.
+// The icon the window system shows for the window: on Windows its class's icon, which every
+// window of the program shares.
 QIcon WindowClassIcon(QWidget* w);
 void SetWindowClassIcon(QWidget* w, const QIcon& icon);

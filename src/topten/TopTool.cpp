@@ -1,13 +1,10 @@
 #include "topten/TopTool.h"
 
+#include "topten/ListFiles.h"
 #include "topten/SafeReplace.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -81,36 +78,10 @@ void TopTenFromBytes(const uint8_t (&Bytes)[TopTenFileSize], TTopTen& Table) {
 
 namespace {
 
-// Reads a whole table from an open file into Table: only from a plain file
-// (a pipe would never end the read) of 640 bytes or more, and only in whole.
-// Closes the file.
-void ReadTable(int fd, bool MustBeWritable, TTopTen& Table) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        (MustBeWritable && MarkedReadOnly(st.st_mode))) {
-        ::close(fd);
-        return;
-    }
+// A whole table from the file, or none.
+void ReadTable(const std::string& Path, bool ForWriting, TTopTen& Table) {
     uint8_t buffer[TopTenFileSize];
-    std::size_t got = 0;
-    while (got < sizeof buffer) {
-        const ssize_t n = ::read(fd, buffer + got, sizeof buffer - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got == sizeof buffer) TopTenFromBytes(buffer, Table);
-}
-
-// Makes a folder and its missing parents, private to the player.
-void MakeFolder(const std::string& Folder) {
-    struct stat st {};
-    if (::stat(Folder.c_str(), &st) == 0) return;
-    for (std::size_t at = Folder.find('/', 1);; at = Folder.find('/', at + 1)) {
-        ::mkdir(Folder.substr(0, at).c_str(), 0700);
-        if (at == std::string::npos) break;
-    }
+    if (ReadListFile(Path, ForWriting, buffer)) TopTenFromBytes(buffer, Table);
 }
 
 } // namespace
@@ -119,20 +90,18 @@ void TTopTenList::Load() {
     if (!FStartFrom.empty()) {
         // A list the player may read but not write, which they start from:
         // never opened for writing, nor left waiting on a pipe.
-        const int fd = ::open(FStartFrom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) ReadTable(fd, false, FTable);
+        ReadTable(FStartFrom, false, FTable);
         return;
     }
     // Opened for reading and writing: a file that could not be saved back
     // (read-only, a directory) is not loaded either.
-    const int fd = ::open(FilePath(FPath).c_str(), O_RDWR | O_CLOEXEC);
-    if (fd >= 0) ReadTable(fd, true, FTable);
+    ReadTable(FilePath(FPath), true, FTable);
 }
 
 void TTopTenList::Save(const std::function<void()>& BeforeReplace) const {
     uint8_t bytes[TopTenFileSize];
     TopTenToBytes(FTable, bytes);
-    if (!FFolder.empty()) MakeFolder(FFolder);
+    if (!FFolder.empty()) MakePrivateFolder(FFolder);
     ReplaceFile(FilePath(FPath), bytes, BeforeReplace);
 }
 

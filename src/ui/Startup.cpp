@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/System.h"
+#include "topten/ListFiles.h"
 #include "ui/Main.h"
 #include "ui/SideWindows.h"
 #include "ui/Unit1.h"
@@ -15,7 +16,7 @@ namespace {
 // The player's list, where the program's rule puts it: beside the program
 // when the player may write it there, else in their own data folder.
 TTopTenPlace PlayersTopTenPlace(const TSystem& System) {
-    const auto dataHome = System.Environment("XDG_DATA_HOME");
+    const auto dataHome = System.Environment(DataHomeVariable);
     return TopTenPlace(System.ExePath().toStdString(),
                        dataHome ? std::optional<std::string>(dataHome->toStdString()) : std::nullopt,
                        System.HomeFolder().toStdString());

@@ -1,0 +1,14 @@
+#pragma once
+// Where the fonts come from on each system: a Debian desktop has the families
+// installed, Windows gets the same files carried beside the program.
+#include <QString>
+#include <QStringList>
+
+// Waits until the font configuration asked for by PrefetchFontConfiguration
+// (Fonts.h) has been read, if it was asked for.
+void WaitForFontConfiguration();
+// The full path of one of the font files the windows' families need, by its file name.
+QString FontFilePath(const char* File);
+// Registers, for this program alone, the font files it carries (none where the system has
+// the families installed), but for those named in Except, which are registered as needed.
+void RegisterCarriedFonts(const QStringList& Except);

@@ -1,0 +1,80 @@
+// The window manager's side on Windows: the system moves, frames and iconifies
+// windows itself; the class icon is the window class's.
+#include "platform/WindowManager.h"
+
+#include <QImage>
+#include <QWidget>
+#include <QWindow>
+
+#include <windows.h>
+
+namespace {
+
+HWND Handle(QWidget* w) {
+    QWidget* top = w->window();
+    return top->windowHandle() ? reinterpret_cast<HWND>(top->winId()) : nullptr;
+}
+
+// The icons last handed to the class, destroyed when the next ones replace them.
+HICON ClassBig = nullptr;
+HICON ClassSmall = nullptr;
+
+HICON IconOfSize(const QIcon& icon, int metric) {
+    const int side = GetSystemMetrics(metric);
+    const QImage image = icon.pixmap(QSize(side, side)).toImage();
+    return image.isNull() ? nullptr : image.toHICON();
+}
+
+} // namespace
+
+bool StartSystemMove(QWidget* window, QPoint) {
+    // Qt hands the press to the system's move loop (a caption drag), which keeps the point
+    // under the mouse where it went down.
+    QWindow* handle = window->window()->windowHandle();
+    return handle && handle->startSystemMove();
+}
+
+void CancelSystemMove(QWidget*) {
+    // The system's move loop ends with the release it takes itself.
+}
+
+QMargins FrameExtentsToCome(QWidget*) {
+    // Qt has the frame from the window's style as soon as the native window exists.
+    return {};
+}
+
+QPoint ScreenOrigin(QWidget* window) {
+    if (const HWND hwnd = Handle(window)) {
+        POINT origin{0, 0};
+        if (ClientToScreen(hwnd, &origin)) {
+            const qreal ratio = window->window()->windowHandle()->devicePixelRatio();
+            return QPoint(qRound(origin.x / ratio), qRound(origin.y / ratio));
+        }
+    }
+    return window->window()->mapToGlobal(QPoint(0, 0));
+}
+
+bool WindowsGetIconified() {
+    return true;
+}
+
+void KeepOldWindowNames() {}
+
+QIcon WindowClassIcon(QWidget* w) {
+    return w->windowIcon();
+}
+
+void SetWindowClassIcon(QWidget* w, const QIcon& icon) {
+    // Qt gives each window the icon it is set; the class, shared by the program's windows,
+    // gets it too, as the task bar and Alt+Tab take it from there for windows without one.
+    w->setWindowIcon(icon);
+    const HWND hwnd = Handle(w);
+    if (!hwnd) return;
+    HICON big = IconOfSize(icon, SM_CXICON), small = IconOfSize(icon, SM_CXSMICON);
+    SetClassLongPtrW(hwnd, GCLP_HICON, reinterpret_cast<LONG_PTR>(big));
+    SetClassLongPtrW(hwnd, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(small));
+    if (ClassBig) DestroyIcon(ClassBig);
+    if (ClassSmall) DestroyIcon(ClassSmall);
+    ClassBig = big;
+    ClassSmall = small;
+}
