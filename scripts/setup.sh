@@ -18,7 +18,7 @@ game_packages=(
     # objdump: the build reads libjpeg's SONAME, by which the decoder opens it
     binutils
     # the font substitutes for the families the windows name
-    fontconfig fonts-dancingscript fonts-liberation2 fonts-wine fonts-lobster
+    fontconfig fonts-dancingscript fonts-liberation2 fonts-wine fonts-lobster fonts-dejavu-core
     # xdpyinfo: play.sh checks that the display answers
     x11-utils
 )

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 

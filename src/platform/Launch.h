@@ -5,3 +5,9 @@
 // The Qt platform (with its options) the windows run on, or nullptr when the program cannot
 // show them here: then the reason has been told on the error output.
 const char* PrepareLaunch();
+
+// Once the application object exists: what the windows' look needs beyond the platform.
+// On Windows that is the style and the default font that Qt takes on Linux (Fusion, DejaVu
+// Sans at 9 points, from the files the program carries), so that message boxes, hints and
+// edit fields look as they do there.
+void SettleLook();

@@ -33,3 +33,5 @@ const char* PrepareLaunch() {
     }
     return nullptr;
 }
+
+void SettleLook() {}

@@ -95,7 +95,13 @@ bool ReadablePlainFile(const std::string& Path) {
 
 bool ReadListFile(const std::string& Path, bool ForWriting, std::span<uint8_t> Bytes) {
     const std::wstring path = WidePath(Path);
-    // A read-only file fails to open for writing, as the old program's did.
+    // A read-only file is not read for a list that is saved back, as it could not be saved;
+    // the attribute is asked, since it does not stop every user from opening the file for
+    // writing (root under Wine).
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (ForWriting && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_READONLY))
+        return false;
     const HANDLE h = CreateFileW(path.c_str(), ForWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
                                  ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;

@@ -7,6 +7,8 @@
 #include "topten/WinPath.h"
 
 #include <windows.h>
+// Win32 names its ReplaceFileW so; the function here is the program's own.
+#undef ReplaceFile
 
 namespace {
 
@@ -87,6 +89,23 @@ void RemoveStaleTemporaries(const std::wstring& Folder, const std::wstring& Pref
     FindClose(search);
 }
 
+// The move replaces the old file in one step of the file system; written through, it is on
+// the disk when the call returns. A file another program has open cannot be replaced, even
+// where it lets others delete it: a reader that lets go within half a second (a virus
+// scanner, a backup) is waited for; otherwise the old list stays.
+bool MoveOver(const std::wstring& From, const std::wstring& To) {
+    constexpr int Tries = 25, PauseMs = 20;
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(From.c_str(), To.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) ||
+            attempt + 1 == Tries)
+            return false;
+        Sleep(PauseMs);
+    }
+}
+
 } // namespace
 
 void ReplaceFile(const std::string& Path, std::span<const uint8_t> Bytes,
@@ -111,11 +130,7 @@ void ReplaceFile(const std::string& Path, std::span<const uint8_t> Bytes,
     const bool ok = WriteAll(h, Bytes);
     CloseHandle(h);
     if (ok && BeforeReplace) BeforeReplace();
-    // The move replaces the old file in one step of the file system; written through, it is
-    // on the disk when the call returns.
-    if (!ok ||
-        !MoveFileExW(temp.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!ok || !MoveOver(temp, target)) {
         DeleteFileW(temp.c_str());
         return;
     }

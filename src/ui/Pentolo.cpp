@@ -13,7 +13,8 @@
 #include <QApplication>
 #include <memory>
 
-int main() {
+// The arguments go unread; they are declared because Qt's entry point on Windows hands them on.
+int main(int, char**) {
     const char* const qtPlatform = PrepareLaunch();
     if (!qtPlatform) return 1;
     // The platform goes as an argument, not through the environment, so that a
@@ -36,6 +37,7 @@ int main() {
     // The font configuration is read while the application object is made.
     PrefetchFontConfiguration();
     QApplication app(count, args);
+    SettleLook();
 
     KeepOldWindowNames();
     TWindows windows(TSystem::Real(), guard.release());
