@@ -38,7 +38,7 @@ endforeach()
 # The fonts, from the Debian packages the Linux build draws with (scripts/setup.sh): the
 # program registers every file of its fonts folder at start (src/platform/FontFiles_win.cpp).
 # DejaVu Sans is what Qt on Linux takes for the default "Sans Serif" (message boxes, hints).
-set(_fonts
+set(PENTOLO_WINDOWS_FONTS
     /usr/share/wine/fonts/system.ttf                                      # fonts-wine
     /usr/share/wine/fonts/tahomabd.ttf
     /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf      # fonts-liberation2
@@ -49,12 +49,15 @@ set(_fonts
     /usr/share/fonts/opentype/lobster/lobster.otf                         # fonts-lobster
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf                       # fonts-dejavu-core
     /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-foreach(_font IN LISTS _fonts)
+foreach(_font IN LISTS PENTOLO_WINDOWS_FONTS)
     if(NOT EXISTS ${_font})
         message(FATAL_ERROR "${_font} is missing: bash scripts/setup.sh game installs it")
     endif()
 endforeach()
-install(FILES ${_fonts} DESTINATION fonts)
+install(FILES ${PENTOLO_WINDOWS_FONTS} DESTINATION fonts)
+# The same beside the program in the build folder, and for the window tests (tests/).
+set(PENTOLO_WINDOWS_FONTS ${PENTOLO_WINDOWS_FONTS} PARENT_SCOPE)
+file(COPY ${PENTOLO_WINDOWS_FONTS} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
 foreach(_package fonts-wine fonts-liberation2 fonts-dancingscript fonts-lobster fonts-dejavu-core)
     install(FILES /usr/share/doc/${_package}/copyright DESTINATION licences
             RENAME ${_package}.txt)

@@ -2,7 +2,6 @@
 #include "platform/System.h"
 
 #include <QString>
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,17 @@ bool TSystem::ShiftDown() const {
 }
 
 std::optional<QByteArray> TSystem::Environment(const char* Name) const {
+    // The process's environment as the system keeps it (the C library's copy is taken at
+    // start and misses later changes).
     const std::wstring name = QString::fromLatin1(Name).toStdWString();
-    if (const wchar_t* value = _wgetenv(name.c_str())) return Utf8(value);
-    return std::nullopt;
+    SetLastError(ERROR_SUCCESS);
+    const DWORD size = GetEnvironmentVariableW(name.c_str(), nullptr, 0);
+    if (size == 0)
+        return GetLastError() == ERROR_ENVVAR_NOT_FOUND ? std::nullopt
+                                                        : std::optional<QByteArray>(QByteArray());
+    std::vector<wchar_t> value(size);
+    const DWORD n = GetEnvironmentVariableW(name.c_str(), value.data(), size);
+    return Utf8(std::wstring(value.data(), n).c_str());
 }
 
 QByteArray TSystem::HomeFolder() const {

@@ -7,6 +7,7 @@
 #include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"
 #include "topten/Entertop.h"
+#include "topten/ListFiles.h"
 #include "topten/Top10.h"
 #include "ui/About.h"
 #include "ui/Main.h"
@@ -40,6 +41,7 @@ protected:
     }
 };
 
+#ifndef Q_OS_WIN
 // The font files the process has mapped: a face Qt has loaded.
 QStringList MappedFontFiles() {
     QFile maps("/proc/self/maps");
@@ -54,6 +56,7 @@ QStringList MappedFontFiles() {
     files.sort();
     return files;
 }
+#endif
 
 // Presses a button as a screen reader does, through its accessible action.
 void PressAccessibly(QWidget* button) {
@@ -74,6 +77,7 @@ private slots:
     // no font; showing them does. (A line edit lays out its empty text in the
     // toolkit's default face as it is made, whatever its own font; that face
     // is read first here.)
+#ifndef Q_OS_WIN // the files a process has mapped, as Linux lists them
     void sideWindowsReadTheirFontsWhenShown() {
         TWindows windows(System);
         QVERIFY(QFontMetrics(QApplication::font()).height() > 0);
@@ -92,6 +96,7 @@ private slots:
                              }),
                  qPrintable(shown.join(' ')));
     }
+#endif
 
     // A property a window's design names that its control does not have
     // becomes a dynamic property of that name and sets nothing: every
@@ -122,19 +127,33 @@ private slots:
     void theListIsPlacedFromTheSystemsFacts_data() {
         QTest::addColumn<QByteArray>("dataHome"); // unset when null
         QTest::addColumn<QString>("expected");    // under the home folder
+#ifdef Q_OS_WIN
+        QTest::newRow("data home") << QByteArray("C:\\srv\\data")
+                                   << "C:\\srv\\data\\Pentolo\\pentolo.T10";
+        QTest::newRow("unset") << QByteArray()
+                               << "C:\\srv\\home\\AppData\\Roaming\\Pentolo\\pentolo.T10";
+        QTest::newRow("relative") << QByteArray("data")
+                                  << "C:\\srv\\home\\AppData\\Roaming\\Pentolo\\pentolo.T10";
+#else
         QTest::newRow("data home") << QByteArray("/srv/data") << "/srv/data/pentolo/pentT10";
         QTest::newRow("unset") << QByteArray() << "/srv/home/.local/share/pentolo/pentT10";
         QTest::newRow("relative") << QByteArray("data")
                                   << "/srv/home/.local/share/pentolo/pentT10";
+#endif
     }
     void theListIsPlacedFromTheSystemsFacts() {
         QFETCH(QByteArray, dataHome);
         QFETCH(QString, expected);
         TFixedSystem system;
+#ifdef Q_OS_WIN
+        system.FExePath = "C:\\nonexistent-pentolo\\games\\pentolo.exe";
+        system.FHome = "C:\\srv\\home";
+#else
         system.FExePath = "/nonexistent-pentolo/games/pentolo";
-        system.FEnvironment.emplace();
-        if (!dataHome.isNull()) system.FEnvironment->insert("XDG_DATA_HOME", dataHome);
         system.FHome = "/srv/home";
+#endif
+        system.FEnvironment.emplace();
+        if (!dataHome.isNull()) system.FEnvironment->insert(DataHomeVariable, dataHome);
         TWindows windows(system);
         QCOMPARE(QString::fromStdString(windows.TopTen->Path()), expected);
     }
