@@ -446,6 +446,27 @@ def desktop_icons():
             subprocess.run(["rsvg-convert", "-w", str(n), "-h", str(n), "-o", png, svg], check=True)
 
 
+def windows_icon():
+    """The Windows program's icon (pentolo.ico, built into the .exe): the icon
+    theme's sizes up to 256 pixels, each stored as its PNG, as Windows reads
+    them since Vista."""
+    theme = os.path.join(ASSETS, "icons", "hicolor")
+    images = []
+    for n in ICON_SIZES:
+        with open(os.path.join(theme, "%dx%d" % (n, n), "apps", ICON_ID + ".png"), "rb") as f:
+            images.append((n, f.read()))
+    out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
+    offset = 6 + 16 * len(images)
+    for n, png in images:
+        # width and height 0 stand for 256; 32 bits a pixel
+        out += struct.pack("<BBBBHHII", n % 256, n % 256, 0, 0, 1, 32, len(png), offset)
+        offset += len(png)
+    for _, png in images:
+        out += png
+    with open(os.path.join(ASSETS, "pentolo.ico"), "wb") as f:
+        f.write(out)
+
+
 DIGITS = {  # 3 x 5 display digits
     "1": ["_L_", "LL_", "_L_", "_L_", "LLL"],
     "2": ["LL_", "__L", "_L_", "L__", "LLL"],
@@ -677,6 +698,7 @@ def main():
         background(os.path.join(ASSETS, "background.jpg"), tmp)
         background(os.path.join(ASSETS, "background@2x.jpg"), tmp, 2)
     desktop_icons()
+    windows_icon()
     print("make-assets: wrote %d pictures to %s" % (count + 2, ASSETS))
 
 

@@ -11,8 +11,10 @@ namespace {
 
 Qt::WindowFlags FlagsFor(TSideForm::TFrame frame) {
     if (frame == TSideForm::TFrame::None) return Qt::Dialog | Qt::FramelessWindowHint;
+    // The side windows keep their size: on Windows the thin border of such a dialog, which
+    // offers no resizing (X knows the hint not).
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint;
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 } // namespace

@@ -28,8 +28,12 @@ HICON IconOfSize(const QIcon& icon, int metric) {
 } // namespace
 
 bool StartSystemMove(QWidget* window, QPoint) {
-    // Qt hands the press to the system's move loop (a caption drag), which keeps the point
-    // under the mouse where it went down.
+    // Qt hands the press to the system's move loop, as a caption drag, which keeps the point
+    // under the mouse and ends with the release. Only while the button is still down:
+    // started after a quick click's release, the loop would move the window by the keys
+    // instead, and swallow the next one.
+    const int button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    if (!(GetAsyncKeyState(button) & 0x8000)) return false;
     QWindow* handle = window->window()->windowHandle();
     return handle && handle->startSystemMove();
 }
