@@ -1,6 +1,7 @@
 #pragma once
 // Where the fonts come from on each system: a Debian desktop has the families
 // installed, Windows gets the same files carried beside the program.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -12,3 +13,7 @@ QString FontFilePath(const char* File);
 // Registers, for this program alone, the font files it carries (none where the system has
 // the families installed), but for those named in Except, which are registered as needed.
 void RegisterCarriedFonts(const QStringList& Except);
+// How the windows' fonts are hinted where the system does not say: on Windows as Debian's
+// font configuration hints the same files by default (vertically only, so that advances keep
+// their fractions); on Linux as fontconfig says.
+QFont::HintingPreference CarriedFontHinting();

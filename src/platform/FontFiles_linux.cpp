@@ -30,3 +30,7 @@ QString FontFilePath(const char* File) {
 }
 
 void RegisterCarriedFonts(const QStringList&) {}
+
+QFont::HintingPreference CarriedFontHinting() {
+    return QFont::PreferDefaultHinting;
+}

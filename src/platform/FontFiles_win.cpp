@@ -33,3 +33,7 @@ void RegisterCarriedFonts(const QStringList& Except) {
         if (!Except.contains(file, Qt::CaseInsensitive))
             QFontDatabase::addApplicationFont(folder.filePath(file));
 }
+
+QFont::HintingPreference CarriedFontHinting() {
+    return QFont::PreferVerticalHinting;
+}

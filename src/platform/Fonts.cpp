@@ -89,6 +89,8 @@ QFont VclFont(const QString& family, int pixelHeight, bool bold, bool italic) {
     f.setBold(bold || (UseScalableSystem && IsSystem(s)));
     f.setItalic(italic && !(s && s->Slanted));
     f.setKerning(false);
+    if (CarriedFontHinting() != QFont::PreferDefaultHinting)
+        f.setHintingPreference(CarriedFontHinting());
     return f;
 }
 

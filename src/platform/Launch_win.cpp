@@ -15,9 +15,5 @@ void SettleLook() {
     // would grey disabled captions otherwise.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    // Hinted as Debian's font configuration hints by default (slightly: vertically only, so
-    // that advances keep their fractions); every window's font inherits it.
-    QFont font(QStringLiteral("DejaVu Sans"), 9);
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    QApplication::setFont(font);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
