@@ -11,15 +11,32 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <string>
 
 #include <windows.h>
 
 namespace {
 
-const wchar_t* const ClassName = L"TPentoloApplication";
 const wchar_t* const Title = L"Pentolo";
-// The lock, per session ("Local\"): each user at a desktop has their own.
-const wchar_t* const MutexName = L"Local\\Pentolo-instance";
+
+// The names of the application window's class and of the lock, per session ("Local\"):
+// each user at a desktop has their own. A program on a Qt platform without a desktop
+// (offscreen: the window tests, many side by side) shares none with other processes: its
+// names are its own.
+struct TNames {
+    std::wstring Class = L"TPentoloApplication";
+    std::wstring Mutex = L"Local\\Pentolo-instance";
+};
+
+TNames NamesFor(const QString& platform) {
+    TNames names;
+    if (platform.isEmpty() || platform.startsWith(QLatin1String("windows"))) return names;
+    const std::wstring own = L"-" + std::to_wstring(GetCurrentProcessId());
+    names.Class += own;
+    names.Mutex += own;
+    return names;
+}
+
 // What the application window answers a request with.
 constexpr LRESULT Forward = 0x50544F31;
 
@@ -49,10 +66,10 @@ struct TPBJustOne::TChannel {
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = instance;
-        windowClass.lpszClassName = ClassName;
+        windowClass.lpszClassName = Names.Class.c_str();
         if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
             return false;
-        Window = CreateWindowExW(WS_EX_TOOLWINDOW, ClassName, Title, WS_POPUP, 0, 0, 0, 0,
+        Window = CreateWindowExW(WS_EX_TOOLWINDOW, Names.Class.c_str(), Title, WS_POPUP, 0, 0, 0, 0,
                                  nullptr, nullptr, instance, nullptr);
         if (!Window) return false;
         SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(guard));
@@ -82,11 +99,11 @@ struct TPBJustOne::TChannel {
     }
 
     // Asks the running instance to come forward: true when it answered.
-    static bool AskRunningInstance(int budgetMs) {
+    bool AskRunningInstance(int budgetMs) const {
         const QDeadlineTimer deadline(budgetMs);
         for (;;) {
             // The first start makes its window just after it took the lock.
-            const HWND running = FindWindowW(ClassName, Title);
+            const HWND running = FindWindowW(Names.Class.c_str(), Title);
             if (running) {
                 // The running instance may take the foreground: this start is the
                 // player's latest act, and hands that right on.
@@ -106,6 +123,7 @@ struct TPBJustOne::TChannel {
         }
     }
 
+    TNames Names;
     HANDLE Mutex = nullptr;
     HWND Window = nullptr;
     bool Pending = false;
@@ -115,9 +133,10 @@ void TPBJustOne::TChannelEnd::operator()(TChannel* Channel) const {
     delete Channel;
 }
 
-void TPBJustOne::Claim(const QString&) {
+void TPBJustOne::Claim(const QString& platform) {
     FChannel.reset(new TChannel);
-    FChannel->Mutex = CreateMutexW(nullptr, FALSE, MutexName);
+    FChannel->Names = NamesFor(platform);
+    FChannel->Mutex = CreateMutexW(nullptr, FALSE, FChannel->Names.Mutex.c_str());
     if (!FChannel->Mutex) return; // cannot tell: better run than refuse to start
     if (GetLastError() != ERROR_ALREADY_EXISTS) {
         FChannel->MakeWindow(this);
@@ -126,7 +145,7 @@ void TPBJustOne::Claim(const QString&) {
     // Not ours: the lock stays the running instance's.
     CloseHandle(FChannel->Mutex);
     FChannel->Mutex = nullptr;
-    if (TChannel::AskRunningInstance(AskBudgetMs)) {
+    if (FChannel->AskRunningInstance(AskBudgetMs)) {
         FSecond = true;
         if (QCoreApplication::instance())
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
