@@ -2,8 +2,10 @@
 # Builds everything and runs every test under ctest, twice: in the Debug build
 # and in the Debug build under AddressSanitizer and UndefinedBehaviorSanitizer
 # (preset "asan"), where a sanitizer report from any process fails the run.
-# Between the two it runs each fuzz target for a minute (fuzz/fuzz.sh), so
-# that the run ends on ctest's summary. Arguments go to ctest.
+# Between the two it builds the Windows build and runs its tests under wine
+# (scripts/windows.sh test), then each fuzz target for a minute (fuzz/fuzz.sh),
+# so that the run ends on ctest's summary. Arguments go to ctest, the Windows
+# build's too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +14,10 @@ scripts/setup.sh test
 [ -f build/debug/build.ninja ] || cmake --preset debug >/dev/null
 cmake --build --preset debug
 ctest --preset debug -j2 "$@"
+
+# The Windows build under wine: its unit and window tests, the zip and the
+# installer on the desktop, the start screen against this Linux build's.
+PENTOLO_LINUX_PROGRAM=$PWD/build/debug/pentolo bash scripts/windows.sh test "$@"
 
 bash fuzz/fuzz.sh 60
 

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the game for 64-bit Windows and packs it, on a Debian 12 machine:
+# installs what it needs, builds Qt, libjpeg-turbo and GoogleTest for Windows
+# once (scripts/windows-deps.sh keeps them in a cache), cross-builds the game
+# and its tests (preset "windows", build/windows), and writes
+#
+#   dist/pentolo-<version>-win64.zip     the portable folder
+#   dist/pentolo-<version>-setup.exe     the installer
+#
+#   bash scripts/windows.sh          build and pack
+#   bash scripts/windows.sh test     ... and run the Windows tests under wine
+#                                    (further arguments go to ctest)
+#
+# The tests compare the start screen with the Linux build's: PENTOLO_LINUX_PROGRAM
+# names that program (test.sh hands in its debug build's), else the release
+# build is made as play.sh makes it. PENTOLO_JOBS sets the parallel jobs of
+# every build (default: all cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+task=build
+if [ "${1:-}" = test ]; then
+    task=test
+    shift
+fi
+
+scripts/setup.sh windows
+
+# The libraries' prefixes, as qt=..., jpeg=..., gtest=... lines.
+prefixes=$(bash scripts/windows-deps.sh)
+prefix_of() { sed -n "s/^$1=//p" <<<"$prefixes"; }
+PENTOLO_WINDOWS_PREFIX_PATH="$(prefix_of qt);$(prefix_of jpeg);$(prefix_of gtest)"
+export PENTOLO_WINDOWS_PREFIX_PATH
+
+jobs=()
+[ -z "${PENTOLO_JOBS:-}" ] || jobs=(--parallel "$PENTOLO_JOBS")
+if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+# Configured afresh when the libraries' prefixes changed (a new Qt in the
+# cache): the old cache would keep the old packages' folders.
+if [ ! -f build/windows/build.ninja ] ||
+    ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$PENTOLO_WINDOWS_PREFIX_PATH" build/windows/CMakeCache.txt; then
+    cmake --fresh --preset windows >/dev/null
+fi
+cmake --build --preset windows "${jobs[@]}"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+mkdir -p dist
+for f in "pentolo-$version-win64.zip" "pentolo-$version-setup.exe"; do
+    cp "build/windows/dist/$f" dist/
+    echo "dist/$f"
+done
+
+if [ "$task" = test ]; then
+    linux=${PENTOLO_LINUX_PROGRAM:-}
+    if [ -z "$linux" ]; then
+        if [ ! -f build/release/build.ninja ] ||
+            ! grep -q '^PENTOLO_TESTS:BOOL=OFF$' build/release/CMakeCache.txt; then
+            cmake --preset release >/dev/null
+        fi
+        cmake --build --preset release --target pentolo "${jobs[@]}"
+        linux=$PWD/build/release/pentolo
+    fi
+    cmake build/windows -DPENTOLO_LINUX_PROGRAM="$linux" >/dev/null
+    ctest --preset windows -j"${PENTOLO_TEST_JOBS:-2}" "$@"
+fi

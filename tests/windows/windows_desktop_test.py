@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""The Windows build as a player gets it, under wine on Xvfb with openbox, each in a fresh
+wine prefix:
+
+    windows_desktop_test.py installer SETUP.EXE
+        installed silently; the Start-menu entry and the installed programs' entry are there;
+        the installed game is checked and played (below); the silent uninstall leaves
+        nothing behind
+    windows_desktop_test.py zip ZIP
+        unpacked; the game is checked and played from there, its list beside it
+    windows_desktop_test.py start-screen ZIP LINUX_PROGRAM
+        the start screen of the game from the zip against the Linux build's, pixel for
+        pixel but the clock
+
+Checked and played: the window (570 x 470, centred, named, shaped, its corners), its
+controls where the toolkit places them (the side windows they open), a second start that
+brings back the minimised first and ends, a whole game by clicks with the dice read from the
+pixels, the registration, and the list file that Quit writes."""
+import os
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "support"))
+sys.path.insert(0, os.path.join(here, "..", "desktop"))
+sys.path.insert(0, here)
+from board import Board, cell_of  # noqa: E402
+from desktopkit import (ABOUT_OK, DICE_PANEL_GREEN, MAIN, Display, GameCopy, Report,  # noqa: E402
+                        category, check_main_window, die, first_entry, holds, wait_for)
+from wine_desktop import WinePrefix  # noqa: E402
+
+INSTALL_DIR = "C:\\Program Files\\Pentolo"
+START_MENU_ENTRY = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Pentolo.lnk"
+UNINSTALL_KEY = "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Pentolo"
+LIST_NAME = "pentolo.T10"
+
+d = Display()
+report = Report("windows desktop")
+check = report.check
+
+
+def main_window(timeout=30):
+    """The game's shown main window (wine names its X window as the program does)."""
+    def find():
+        found = d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
+                      check=False).split()
+        return found[0] if len(found) == 1 else None
+    return wait_for("the game's main window", find, timeout)
+
+
+def screen(win, until=lambda s: True):
+    """The main window's pixels once two grabs agree and show what the test waits for (or
+    the last grab, for the check to fail on)."""
+    last = [None, None]
+
+    def read():
+        s = Board(d, win)
+        seen = s.seen()
+        same = seen == last[0]
+        last[:] = [seen, s]
+        return s if same and until(s) else None
+    try:
+        return wait_for("the window's pixels", read)
+    except AssertionError:
+        return last[1]
+
+
+def click(win, rect):
+    x, y, _, _ = d.geometry(win)
+    cx, cy = rect.centre()
+    d.click(x + cx, y + cy)
+
+
+def side_window(name, win, button, close_at=None):
+    """A button of the main window opens the side window named so; it closes by a click on
+    close_at (a Rect in the side window) or by Enter."""
+    click(win, MAIN[button])
+    side = d.wait_for_named(name, timeout=10)
+    check(f"{button} opens '{name}'", bool(side))
+    if not side:
+        return
+    wait_for(f"'{name}' to have the keyboard", lambda: d.active_window() == int(side, 0))
+    if close_at:
+        click(side, close_at)
+    else:
+        d.key("Return")
+    check(f"'{name}' closes", holds(lambda: not d.named(name)))
+
+
+def check_controls(win):
+    """The controls are where the toolkit places them: the dice row's green panel fills its
+    place, the sheet's cells are white, and the buttons there open what they open."""
+    x, y, _, _ = d.geometry(win)
+    panel = MAIN["Panel1"]
+    inner = (x + panel.x + 2, y + panel.y + 2, panel.w - 4, panel.h - 4)
+    green = d.count_colour(inner, DICE_PANEL_GREEN)
+    check("the dice row's green panel is in its place", green >= inner[2] * inner[3] * 9 // 10,
+          f"{green} of {inner[2] * inner[3]} pixels green")
+    s = Board(d, win)
+    check("the sheet's cells are in their place and blank",
+          [s.cell(c) for c in range(14)] == [""] * 14 and s.face(1) is None)
+    side_window("About Pentolo", win, "btnAbout", ABOUT_OK)
+    side_window("Top players list", win, "btnTop10")
+
+
+def second_start(prefix, program, win, cwd):
+    """A second start brings back the minimised first and ends."""
+    d.run("xdotool", "windowminimize", win)
+    wait_for("the window to be iconic", lambda: d.wm_state(win) == "Iconic")
+    second = prefix.start(*program, cwd=cwd)
+    code = second.wait(timeout=30)
+    check("a second start ends", code == 0, f"exit code {code}")
+    back = holds(lambda: d.wm_state(win) == "Normal", 10)
+    check("the first is brought back", back, d.wm_state(win))
+    if not back:  # for the rest of the run
+        d.run("wmctrl", "-i", "-a", win)
+        wait_for("the window to come back", lambda: d.wm_state(win) == "Normal")
+    check("and no second window shows",
+          len(d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
+                    check=False).split()) == 1)
+
+
+def play(win, name, quote):
+    """A whole game by clicks: Start; each turn Roll, the dice of the most frequent face held
+    by a click on each, Roll again, and a category (a different one each turn) entered; then
+    the registration."""
+    click(win, MAIN["btnNewGame"])
+    entered = []
+    for turn in range(1, 14):
+        click(win, MAIN["btnRoll"])
+        s = screen(win, lambda s: all(s.face(i) for i in range(1, 6)))
+        faces = [s.face(i) for i in range(1, 6)]
+        check(f"turn {turn}: Roll throws five dice", all(f and 1 <= f <= 6 for f in faces),
+              str(faces))
+        if not all(f and 1 <= f <= 6 for f in faces):
+            return False
+        best = max(range(1, 7), key=lambda f: (faces.count(f), f))
+        held = [i for i in range(1, 6) if faces[i - 1] == best]
+        for i in held:
+            click(win, die(i))
+        s = screen(win, lambda s: [s.held(i) for i in range(1, 6)] == [i in held for i in range(1, 6)])
+        check(f"turn {turn}: clicks on dice {held} hold them",
+              [s.held(i) for i in range(1, 6)] == [i in held for i in range(1, 6)])
+        click(win, MAIN["btnRoll"])
+        # What the second throw shows once it shows (unless every die was held).
+        s = screen(win, lambda s: all(s.face(i) for i in range(1, 6))
+                   and (s.seen()[0] != faces or len(held) == 5))
+        check(f"turn {turn}: the held dice keep their faces through the next throw",
+              all(s.face(i) == faces[i - 1] for i in held),
+              f"before {faces}, after {[s.face(i) for i in range(1, 6)]}")
+        open_ones = [k for k in range(1, 14) if k not in entered]
+        k = open_ones[turn % len(open_ones)]
+        click(win, category(k))
+        entered.append(k)
+        if turn < 13:
+            s = screen(win, lambda s: s.cell(cell_of(k)) == "black")
+            check(f"turn {turn}: a click entered category {k}",
+                  all(s.cell(cell_of(j)) == ("black" if j in entered else "") for j in range(1, 14))
+                  and s.face(1) is None, str([s.cell(cell_of(j)) for j in range(1, 14)]))
+    registration = d.wait_for_named("Top player registration", timeout=10)
+    check("the finished game ranks in the empty list", bool(registration))
+    if not registration:
+        return False
+    wait_for("the registration to have the keyboard",
+             lambda: d.active_window() == int(registration, 0))
+    d.type(name)
+    d.key("Tab")
+    d.type(quote)
+    d.key("Return")
+    listing = d.wait_for_named("Top players list", timeout=10)
+    check("the list shows after the registration", bool(listing))
+    if listing:
+        wait_for("the list to have the keyboard", lambda: d.active_window() == int(listing, 0))
+        d.key("Return")
+        wait_for("the list to close", lambda: not d.named("Top players list"))
+    return True
+
+
+def session(prefix, program, cwd, list_path, name, quote):
+    """The game started, checked, played and quit; its list read where it belongs."""
+    first = prefix.start(*program, cwd=cwd)
+    win = main_window()
+    check_main_window(report, d, win)
+    check_controls(win)
+    second_start(prefix, program, win, cwd)
+    played = play(win, name, quote)
+    if played:
+        s = screen(win, lambda s: all(s.cell(cell_of(k)) == "black" for k in range(1, 14)))
+        check("the finished game stays on show",
+              all(s.cell(cell_of(k)) == "black" for k in range(1, 14)))
+    click(win, MAIN["btnQuit"])
+    code = first.wait(timeout=30)
+    check("Quit ends the game", code == 0, f"exit code {code}")
+    data = open(list_path, "rb").read() if os.path.exists(list_path) else b""
+    entry = first_entry(data)
+    check(f"Quit wrote the 640-byte list to {list_path}", len(data) == 640, f"{len(data)} bytes")
+    check("the list holds the registration", entry is not None
+          and entry[:2] == (name.encode(), quote.encode()) and entry[2] > 0, repr(data[:64]))
+
+
+def installer(setup):
+    prefix = WinePrefix("setup")
+    try:
+        prefix.make()
+        before = prefix.files()
+        code = prefix.run(setup, "/S")
+        prefix.wait_idle()
+        exe = prefix.unix(INSTALL_DIR + "\\pentolo.exe")
+        check("the silent install ends well", code == 0, f"exit code {code}")
+        check("the program is under Program Files", os.path.exists(exe))
+        check("the Start menu has its entry", os.path.exists(prefix.unix(START_MENU_ENTRY)))
+        registry = prefix.registry()
+        added = prefix.files() - before
+        check("what it added is seen", os.path.relpath(exe, prefix.unix("C:\\")) in added,
+              f"{len(added)} files and folders added")
+        check("the installed programs list it",
+              UNINSTALL_KEY in registry and '"DisplayName"="Pentolo"' in registry
+              and '"UninstallString"=' in registry)
+        if not os.path.exists(exe):
+            return
+        # Wine lets its user write under Program Files, as Windows lets an administrator:
+        # the game keeps its list beside itself there.
+        list_path = prefix.unix(INSTALL_DIR + "\\" + LIST_NAME)
+        session(prefix, [INSTALL_DIR + "\\pentolo.exe"], prefix.folder, list_path,
+                "Installed", "From the setup")
+        prefix.wait_idle()
+
+        code = prefix.run(INSTALL_DIR + "\\uninstall.exe", "/S")
+        # The uninstaller carries on from a copy of itself in the temporary folder.
+        prefix.wait_idle()
+        check("the silent uninstall ends well", code == 0, f"exit code {code}")
+        left = sorted(prefix.files() - before)
+        check("the uninstall leaves no file behind", not left, ", ".join(left[:10]))
+        registry = prefix.registry()
+        check("nor the installed programs' entry", UNINSTALL_KEY not in registry)
+    finally:
+        prefix.close()
+
+
+def unpack(archive, folder):
+    with zipfile.ZipFile(archive) as z:
+        z.extractall(folder)
+    tops = os.listdir(folder)
+    assert len(tops) == 1, f"the zip holds one folder, not {tops}"
+    return os.path.join(folder, tops[0])
+
+
+def portable(archive):
+    prefix = WinePrefix("zip")
+    try:
+        prefix.make()
+        # Unpacked where a player might, on drive C.
+        folder = unpack(archive, prefix.unix("C:\\Games"))
+        top = os.path.basename(folder)
+        program = f"C:\\Games\\{top}\\pentolo.exe"
+        session(prefix, [program], folder, os.path.join(folder, LIST_NAME),
+                "Portable", "From the zip")
+        appdata = prefix.unix("C:\\users")
+        stray = [os.path.join(f, n) for f, _, names in os.walk(appdata) for n in names
+                 if n == LIST_NAME]
+        check("no list elsewhere", not stray, str(stray))
+    finally:
+        prefix.close()
+
+
+def settled_shot(win):
+    """The window's pixels once two grabs agree, the pointer off every window."""
+    d.move(0, 0)
+    d.settled_signature(win)
+    return d.shot(win)
+
+
+def start_screen(archive, linux_program):
+    clock = MAIN["Datelbl1"]
+    prefix = WinePrefix("look")
+    linux = GameCopy(linux_program, "pentolo-look-")
+    try:
+        prefix.make()
+        folder = unpack(archive, prefix.unix("C:\\Games"))
+        windows_game = prefix.start(f"C:\\Games\\{os.path.basename(folder)}\\pentolo.exe",
+                                    cwd=folder)
+        win = main_window()
+        ours = settled_shot(win)
+        windows_game.kill()
+        prefix.wait_idle()
+        env = linux.env()
+        env.pop("QT_QPA_PLATFORM", None)
+        linux_game = linux.start(env)
+        lwin = d.wait_for_window(linux_game)
+        theirs = settled_shot(lwin)
+        check("both windows are 570 x 470", (ours.w, ours.h) == (theirs.w, theirs.h) == (570, 470),
+              f"{ours.w}x{ours.h} and {theirs.w}x{theirs.h}")
+        differ = [(x, y) for y in range(min(ours.h, theirs.h)) for x in range(min(ours.w, theirs.w))
+                  if ours.at(x, y) != theirs.at(x, y)
+                  and not (clock.x <= x < clock.x + clock.w and clock.y <= y < clock.y + clock.h)]
+        detail = ""
+        if differ:
+            xs, ys = [p[0] for p in differ], [p[1] for p in differ]
+            out = tempfile.mkdtemp(prefix="pentolo-look-diff-")
+            for name, w in (("windows", win), ("linux", lwin)):
+                subprocess.run(["import", "-window", str(w), os.path.join(out, name + ".png")],
+                               env=d.env, check=False)
+            detail = (f"{len(differ)} pixels differ within x {min(xs)}..{max(xs)}, "
+                      f"y {min(ys)}..{max(ys)}; the shots are in {out}")
+        check("the start screen is the Linux build's, pixel for pixel but the clock",
+              not differ, detail)
+    finally:
+        linux.close()
+        prefix.close()
+
+
+def main():
+    mode = sys.argv[1]
+    try:
+        if mode == "installer":
+            installer(sys.argv[2])
+        elif mode == "zip":
+            portable(sys.argv[2])
+        elif mode == "start-screen":
+            start_screen(sys.argv[2], sys.argv[3])
+        else:
+            sys.exit(__doc__)
+    except Exception as e:  # a step that could not run is a failure too
+        import traceback
+        traceback.print_exc()
+        check(f"{mode} run: {e}", False)
+    finally:
+        # A key left down would repeat into the next test.
+        d.run("xdotool", "keyup", "Return", "Tab", check=False)
+    return report.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
