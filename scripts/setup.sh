@@ -5,6 +5,8 @@
 #   scripts/setup.sh test     the game's, and what the tests, fuzzing and the
 #                             benchmarks use (test.sh); the default
 #   scripts/setup.sh assets   redraw the pictures (scripts/make-assets.py)
+#   scripts/setup.sh windows  the game's, and what building it for Windows and
+#                             testing it under wine use (windows.sh)
 set -euo pipefail
 
 # Building and playing the game.
@@ -58,6 +60,25 @@ test_packages=(
     debootstrap zstd util-linux mount
 )
 
+# Building for 64-bit Windows and testing there, on top of the game's packages
+# (whose Qt is the Windows Qt's build tools, whose fonts the program carries).
+windows_packages=(
+    # the cross-compiler with posix threads (Qt needs them), its binutils and headers
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    mingw-w64-x86-64-dev
+    # the sources of Qt, libjpeg-turbo and GoogleTest (apt-get source, dpkg-source);
+    # libjpeg-turbo's SIMD code
+    dpkg-dev nasm
+    # the tests' framework (GoogleTest's own source comes from the archive too)
+    googletest
+    # the installer; the zip is written with Python
+    nsis python3
+    # the Windows programs under wine, on Xvfb with openbox, driven and read as on Linux
+    wine wine64 xvfb openbox xdotool x11-utils wmctrl imagemagick
+    # the licence texts the zip and the installer carry
+    base-files
+)
+
 # Drawing the pictures of assets/.
 assets_packages=(imagemagick fontconfig fonts-lobster librsvg2-bin python3)
 
@@ -66,8 +87,9 @@ case $task in
 game) wanted=("${game_packages[@]}") ;;
 test) wanted=("${game_packages[@]}" "${test_packages[@]}") ;;
 assets) wanted=("${assets_packages[@]}") ;;
+windows) wanted=("${game_packages[@]}" "${windows_packages[@]}") ;;
 *)
-    echo "usage: $0 [game|test|assets]" >&2
+    echo "usage: $0 [game|test|assets|windows]" >&2
     exit 2
     ;;
 esac
