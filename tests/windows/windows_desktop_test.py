@@ -17,7 +17,6 @@ controls where the toolkit places them (the side windows they open), a second st
 brings back the minimised first and ends, a whole game by clicks with the dice read from the
 pixels, the registration, and the list file that Quit writes."""
 import os
-import subprocess
 import sys
 import tempfile
 import zipfile
@@ -298,10 +297,11 @@ def start_screen(archive, linux_program):
         detail = ""
         if differ:
             xs, ys = [p[0] for p in differ], [p[1] for p in differ]
+            # The grabs as they were compared (the Windows game has ended by now).
             out = tempfile.mkdtemp(prefix="pentolo-look-diff-")
-            for name, w in (("windows", win), ("linux", lwin)):
-                subprocess.run(["import", "-window", str(w), os.path.join(out, name + ".png")],
-                               env=d.env, check=False)
+            for name, shot in (("windows", ours), ("linux", theirs)):
+                with open(os.path.join(out, name + ".ppm"), "wb") as f:
+                    f.write(b"P6 %d %d 255\n" % (shot.w, shot.h) + shot.px)
             detail = (f"{len(differ)} pixels differ within x {min(xs)}..{max(xs)}, "
                       f"y {min(ys)}..{max(ys)}; the shots are in {out}")
         check("the start screen is the Linux build's, pixel for pixel but the clock",
