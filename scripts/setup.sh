@@ -69,8 +69,6 @@ windows_packages=(
     # the sources of Qt, libjpeg-turbo and GoogleTest (apt-get source, dpkg-source);
     # libjpeg-turbo's SIMD code
     dpkg-dev nasm
-    # the tests' framework (GoogleTest's own source comes from the archive too)
-    googletest
     # the installer; the zip is written with Python
     nsis python3
     # the Windows programs under wine, on Xvfb with openbox, driven and read as on Linux
