@@ -278,6 +278,9 @@ def start_screen(archive, linux_program):
     try:
         prefix.make()
         folder = unpack(archive, prefix.unix("C:\\Games"))
+        # The pointer off where the window comes up: a button found under it at start
+        # shows its hover look, and under wine keeps it after the pointer has left.
+        d.move(0, 0)
         windows_game = prefix.start(f"C:\\Games\\{os.path.basename(folder)}\\pentolo.exe",
                                     cwd=folder)
         win = main_window()
@@ -286,6 +289,7 @@ def start_screen(archive, linux_program):
         prefix.wait_idle()
         env = linux.env()
         env.pop("QT_QPA_PLATFORM", None)
+        d.move(0, 0)
         linux_game = linux.start(env)
         lwin = d.wait_for_window(linux_game)
         theirs = settled_shot(lwin)
