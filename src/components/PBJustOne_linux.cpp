@@ -244,7 +244,8 @@ void TPBJustOne::TChannel::AcceptConnections(TPBJustOne* guard) {
     }
 }
 
-TPBJustOne::TChannel::Answer TPBJustOne::TChannel::AskRunningInstance(const QByteArray& name, int budgetMs) {
+TPBJustOne::TChannel::Answer TPBJustOne::TChannel::AskRunningInstance(const QByteArray& name,
+                                                                      int budgetMs) {
     const QDeadlineTimer deadline(budgetMs);
     sockaddr_un address;
     const socklen_t length = AbstractAddress(name, address);
@@ -296,4 +297,3 @@ TPBJustOne::TChannel::Answer TPBJustOne::TChannel::AskRunningInstance(const QByt
         return Answer::Silent;
     }
 }
-

@@ -157,7 +157,8 @@ void TPBJustOne::Claim(const QString& platform) {
 bool TPBJustOne::StartServing() {
     if (!FChannel->Window) return false;
     // A request that came while the program was starting is served now.
-    QMetaObject::invokeMethod(this, [this] { TChannel::ServePending(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { TChannel::ServePending(this); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -102,8 +102,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     // ellipse comes out a row short, so the pen is always drawn. The box is taken in
     // device pixels, so that a denser screen gets a rounder ellipse, not a 1x one enlarged.
     const QRect device = DevicePixels(box, FDevice->devicePixelRatioF());
-    p.setWorldTransform(QTransform::fromScale(1 / FDevice->devicePixelRatioF(),
-                                              1 / FDevice->devicePixelRatioF()));
+    p.setWorldTransform(
+        QTransform::fromScale(1 / FDevice->devicePixelRatioF(), 1 / FDevice->devicePixelRatioF()));
     p.setPen(QPen(Pen.Color, 0));
     p.setBrush(Brush.Color);
     p.drawEllipse(device.x(), device.y(), device.width() - 1, device.height() - 1);

@@ -17,8 +17,8 @@ bool UndefinedInAnsi(char32_t c) {
     return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
 
-// Converts with iconv (glibc's tables hold both code pages), one input unit of `unit` bytes at a time where iconv cannot: such a
-// unit is replaced by what `fallback` makes of it.
+// Converts with iconv (glibc's tables hold both code pages), one input unit of `unit` bytes at a
+// time where iconv cannot: such a unit is replaced by what `fallback` makes of it.
 std::string Convert(const char* to, const char* from, std::string_view in, size_t unit,
                     const std::function<std::string(std::string_view)>& fallback) {
     const iconv_t cd = iconv_open(to, from);
@@ -75,4 +75,3 @@ QString OemRoundTrip(const QString& s) {
     const std::string oem = Convert(Oem, Ansi, ToAnsi(s), 1, question);
     return FromAnsi(Convert(Ansi, Oem, oem, 1, question));
 }
-

@@ -16,8 +16,8 @@ char ToCodePage(UINT codePage, char32_t c) {
     const wchar_t unit = wchar_t(c);
     char byte = '?';
     BOOL usedDefault = FALSE;
-    const int n = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, &unit, 1, &byte, 1, "?",
-                                      &usedDefault);
+    const int n =
+        WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, &unit, 1, &byte, 1, "?", &usedDefault);
     return n == 1 && !usedDefault ? byte : '?';
 }
 
@@ -54,8 +54,7 @@ QString FromAnsi(std::string_view bytes) {
     QString out;
     std::size_t from = 0;
     for (std::size_t at = 0; at <= bytes.size(); ++at) {
-        if (at < bytes.size() && !UndefinedInAnsi(static_cast<unsigned char>(bytes[at])))
-            continue;
+        if (at < bytes.size() && !UndefinedInAnsi(static_cast<unsigned char>(bytes[at]))) continue;
         out += FromCodePage(Ansi, bytes.substr(from, at - from));
         if (at < bytes.size()) out += QChar(static_cast<unsigned char>(bytes[at]));
         from = at + 1;

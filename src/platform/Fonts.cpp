@@ -30,9 +30,9 @@ bool UseScalableSystem = false;
 
 // fonts-wine ships a look-alike of the old System face (its other faces are
 // bitmaps of a few sizes, without bold); the decorative families have free
-// cousins in fonts-dancingscript and fonts-lobster. The sheet's script face must keep its text height (ascent + descent) within
-// the 35-pixel cells, or the opaque text boxes would cut the grid lines:
-// Dancing Script at 27 pixels is 33 high.
+// cousins in fonts-dancingscript and fonts-lobster. The sheet's script face must keep its text
+// height (ascent + descent) within the 35-pixel cells, or the opaque text boxes would cut the grid
+// lines: Dancing Script at 27 pixels is 33 high.
 const TSubstitute Substitutes[] = {
     {"System", "System", "system.ttf", false},
     {"MS Sans Serif", "Liberation Sans", nullptr, false},

@@ -5,8 +5,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <jpeglib.h>
+#include <string>
 
 namespace {
 
@@ -23,7 +23,8 @@ public:
             return;
         }
         if (!(Bind(std_error, "jpeg_std_error") &&
-              Bind(CreateDecompress, "jpeg_CreateDecompress") && Bind(mem_src, "jpeg_mem_src") && Bind(read_header, "jpeg_read_header") &&
+              Bind(CreateDecompress, "jpeg_CreateDecompress") && Bind(mem_src, "jpeg_mem_src") &&
+              Bind(read_header, "jpeg_read_header") &&
               Bind(start_decompress, "jpeg_start_decompress") &&
               Bind(read_scanlines, "jpeg_read_scanlines") &&
               Bind(finish_decompress, "jpeg_finish_decompress") &&

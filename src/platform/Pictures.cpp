@@ -139,8 +139,8 @@ void PrefetchStretchedPicture(const QString& path, QSize size,
     prefetch.Size = size;
     prefetch.Ratio = ScreenPixelRatio();
     prefetch.Decode = decode;
-    prefetch.Image = std::async(std::launch::async, StretchedImage, path, size, prefetch.Ratio,
-                                decode);
+    prefetch.Image =
+        std::async(std::launch::async, StretchedImage, path, size, prefetch.Ratio, decode);
 }
 
 QPixmap StretchedPicture(const QString& path, QSize size,

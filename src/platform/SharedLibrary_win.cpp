@@ -5,12 +5,11 @@
 void* OpenSharedLibrary(const char* Name, std::string* Error) {
     // From the program's folder, where the library is carried, and the system's; never the
     // current folder.
-    HMODULE library = LoadLibraryExA(Name, nullptr,
-                                     LOAD_LIBRARY_SEARCH_APPLICATION_DIR |
-                                         LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE library = LoadLibraryExA(
+        Name, nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!library && Error)
-        *Error = std::string(Name) + ": cannot be loaded (error " +
-                 std::to_string(GetLastError()) + ")";
+        *Error =
+            std::string(Name) + ": cannot be loaded (error " + std::to_string(GetLastError()) + ")";
     return library;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A window of the program beside the main one: made the first time the program
-// opens it (TSideWindows) and hidden, never destroyed, when it closes. It belongs to its owner for the
-// window manager (kept above it, minimised and restored with it), runs
-// FormActivate whenever the program shows it, and, without a cancel button,
-// takes the same keys as the main window, so that the keyboard works alike.
+// opens it (TSideWindows) and hidden, never destroyed, when it closes. It belongs to its owner for
+// the window manager (kept above it, minimised and restored with it), runs FormActivate whenever
+// the program shows it, and, without a cancel button, takes the same keys as the main window, so
+// that the keyboard works alike.
 #include <QDialog>
 #include <QPointer>
 #include <QRect>

@@ -30,8 +30,7 @@ QByteArray TSystem::HomeFolder() const {
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return home;
     // getpwuid_r would only matter with threads reading the database too.
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir)
-        return user->pw_dir;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
     return {};
 }
 
@@ -48,4 +47,3 @@ QByteArray TSystem::ExePath() const {
         return QFile::encodeName(QCoreApplication::applicationFilePath());
     return {};
 }
-

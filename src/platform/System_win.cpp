@@ -51,8 +51,8 @@ QByteArray TSystem::HomeFolder() const {
 bool TSystem::OpenUrl(const QUrl& url) const {
     const std::wstring address = url.toString(QUrl::FullyEncoded).toStdWString();
     // The shell answers a number above 32 for success.
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
-        nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED));
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED));
     return result > 32;
 }
 

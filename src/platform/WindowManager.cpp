@@ -25,4 +25,3 @@ QString WindowCaption(QWidget* w) {
 void SetWindowCaption(QWidget* w, const QString& s) {
     w->setWindowTitle(QString(s).replace(Placeholder, EscapedPlaceholder));
 }
-

@@ -55,7 +55,6 @@ QMargins FrameExtentsToCome(QWidget* w) {
     return extents ? *extents / handle->devicePixelRatio() : QMargins();
 }
 
-
 QPoint ScreenOrigin(QWidget* window) {
     QWidget* top = window->window();
     const QWindow* handle = top->windowHandle();

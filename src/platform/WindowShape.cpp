@@ -45,4 +45,3 @@ QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3) {
 void SetWindowRgn(QWidget* w, const QRegion& r) {
     w->setMask(r);
 }
-

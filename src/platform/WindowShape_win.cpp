@@ -12,7 +12,8 @@ namespace {
 
 // The system's region of the same rectangles as a QRegion.
 HRGN SystemRegion(const QRegion& region) {
-    std::vector<char> buffer(sizeof(RGNDATAHEADER) + sizeof(RECT) * std::size_t(region.rectCount()));
+    std::vector<char> buffer(sizeof(RGNDATAHEADER) +
+                             sizeof(RECT) * std::size_t(region.rectCount()));
     auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
     const QRect bounds = region.boundingRect();
     data->rdh.dwSize = sizeof(RGNDATAHEADER);
@@ -21,8 +22,7 @@ HRGN SystemRegion(const QRegion& region) {
     data->rdh.nRgnSize = DWORD(sizeof(RECT) * std::size_t(region.rectCount()));
     data->rdh.rcBound = {bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1};
     auto* rects = reinterpret_cast<RECT*>(data->Buffer);
-    for (const QRect& r : region)
-        *rects++ = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    for (const QRect& r : region) *rects++ = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
     return ExtCreateRegion(nullptr, DWORD(buffer.size()), data);
 }
 

@@ -48,8 +48,8 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 // are the system's to judge, so a file is made there, and removed as it is
 // closed.
 bool MayMakeFileIn(const std::string& Folder) {
-    const std::wstring probe = WidePath(Folder) + L"\\.pentolo-write-probe-" +
-                               std::to_wstring(GetCurrentProcessId());
+    const std::wstring probe =
+        WidePath(Folder) + L"\\.pentolo-write-probe-" + std::to_wstring(GetCurrentProcessId());
     const HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, ShareAll, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
@@ -69,8 +69,8 @@ bool MayWriteList(const std::string& Path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (!IsPlainFile(attributes) || (attributes & FILE_ATTRIBUTE_READONLY)) return false;
-        const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, ShareAll, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) return false;
         CloseHandle(h);
         return true;
@@ -102,8 +102,9 @@ bool ReadListFile(const std::string& Path, bool ForWriting, std::span<uint8_t> B
     if (ForWriting && attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & FILE_ATTRIBUTE_READONLY))
         return false;
-    const HANDLE h = CreateFileW(path.c_str(), ForWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
-                                 ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h =
+        CreateFileW(path.c_str(), ForWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
+                    ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     // Only from a plain file on a disk: a pipe or a device would never end the read.
     bool ok = GetFileType(h) == FILE_TYPE_DISK;
@@ -123,7 +124,8 @@ void MakePrivateFolder(const std::string& Folder) {
     // its access rules.
     const std::string& folder = Folder;
     if (PathExists(folder)) return;
-    for (std::size_t at = folder.find_first_of("\\/", 3);; at = folder.find_first_of("\\/", at + 1)) {
+    for (std::size_t at = folder.find_first_of("\\/", 3);;
+         at = folder.find_first_of("\\/", at + 1)) {
         CreateDirectoryW(WidePath(folder.substr(0, at)).c_str(), nullptr);
         if (at == std::string::npos) break;
     }

@@ -96,7 +96,8 @@ void RemoveStaleTemporaries(const std::wstring& Folder, const std::wstring& Pref
 bool MoveOver(const std::wstring& From, const std::wstring& To) {
     constexpr int Tries = 25, PauseMs = 20;
     for (int attempt = 0;; ++attempt) {
-        if (MoveFileExW(From.c_str(), To.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (MoveFileExW(From.c_str(), To.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
         const DWORD error = GetLastError();
         if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) ||
@@ -115,8 +116,8 @@ void ReplaceFile(const std::string& Path, std::span<const uint8_t> Bytes,
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND) return; // no such folder
     // A folder, a device or a read-only file is left as it is.
-    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE |
-                                 FILE_ATTRIBUTE_READONLY)))
+    if (exists &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY)))
         return;
 
     const std::wstring folder = WidePath(FolderOf(Path));

@@ -18,7 +18,8 @@ namespace {
 TTopTenPlace PlayersTopTenPlace(const TSystem& System) {
     const auto dataHome = System.Environment(DataHomeVariable);
     return TopTenPlace(System.ExePath().toStdString(),
-                       dataHome ? std::optional<std::string>(dataHome->toStdString()) : std::nullopt,
+                       dataHome ? std::optional<std::string>(dataHome->toStdString())
+                                : std::nullopt,
                        System.HomeFolder().toStdString());
 }
 

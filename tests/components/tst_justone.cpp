@@ -5,8 +5,8 @@
 //
 // The checks that act as another user need root, as CI runs them; without it
 // they fail rather than pass unseen.
-#include "support/ProbeProcess.h"
 #include "components/PBJustOne.h"
+#include "support/ProbeProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,10 +30,10 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 
-#define REQUIRE_ROOT()                                                                        \
-    do {                                                                                      \
-        if (::geteuid() != 0)                                                                 \
-            QFAIL("acting as another user needs root (CI runs the tests as root): not run"); \
+#define REQUIRE_ROOT()                                                                             \
+    do {                                                                                           \
+        if (::geteuid() != 0)                                                                      \
+            QFAIL("acting as another user needs root (CI runs the tests as root): not run");       \
     } while (false)
 
 // The names and contents of everything in dir, to show that nothing changed.
@@ -112,7 +112,7 @@ public:
             char received[64];
             size_t size = 0;
             pollfd waiting{peer, POLLIN, 0};
-            while (size < sizeof received && ::poll(&waiting, 1, 5000) > 0) {
+            while (size<sizeof received&& ::poll(&waiting, 1, 5000)> 0) {
                 const ssize_t got = ::read(peer, received + size, sizeof received - size);
                 if (got <= 0) break;
                 size += size_t(got);
@@ -260,10 +260,18 @@ private slots:
         QTest::addColumn<QString>("firstDisplay");
         QTest::addColumn<QString>("laterDisplay");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("same display") << ":71" << ":71" << "second";
-        QTest::newRow("same display, named with a screen") << ":71" << "unix:71.0" << "second";
-        QTest::newRow("another display") << ":71" << ":72" << "first";
-        QTest::newRow("same number on another host") << ":71" << "far:71" << "first";
+        QTest::newRow("same display") << ":71"
+                                      << ":71"
+                                      << "second";
+        QTest::newRow("same display, named with a screen") << ":71"
+                                                           << "unix:71.0"
+                                                           << "second";
+        QTest::newRow("another display") << ":71"
+                                         << ":72"
+                                         << "first";
+        QTest::newRow("same number on another host") << ":71"
+                                                     << "far:71"
+                                                     << "first";
     }
 
     void eachDisplayHasItsInstance() {

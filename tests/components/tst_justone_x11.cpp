@@ -74,7 +74,8 @@ class TestJustOneX11 : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs under tests/support/x11/with-display.sh");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"),
+                 "runs under tests/support/x11/with-display.sh");
         for (const char* tool : {"xprop", "xdotool"})
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
     }

@@ -91,14 +91,16 @@ private slots:
         QTest::newRow("an escaped quote") << head + "\"a\\\"a\",\n\"bab\"};\n";
         QTest::newRow("no closing quote") << head + "\"aba\",\n\"bab};\n";
         QTest::newRow("two strings on a line") << head + "\"aba\", \"bab\"};\n";
-        QTest::newRow("a huge size claimed") << QByteArray("/* XPM */\nstatic char *p[] = {\n"
-                                                           "\"99999 99999 1 1\",\n\"a c #000000\"};\n");
+        QTest::newRow("a huge size claimed")
+            << QByteArray("/* XPM */\nstatic char *p[] = {\n"
+                          "\"99999 99999 1 1\",\n\"a c #000000\"};\n");
         QTest::newRow("not an XPM") << QByteArray("hello, world");
     }
     void anOddFileGoesToTheReader() {
         QFETCH(QByteArray, text);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QString(QTest::currentDataTag()).replace(' ', '-') + ".xpm");
+        const QString path =
+            dir.filePath(QString(QTest::currentDataTag()).replace(' ', '-') + ".xpm");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);

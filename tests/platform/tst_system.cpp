@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QtTest>
 #include <climits>
-#include <pwd.h>
 #include <ctime>
 #include <filesystem>
+#include <pwd.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>

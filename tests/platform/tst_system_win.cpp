@@ -37,8 +37,9 @@ private slots:
 
     void environmentIsUtf8() {
         QVERIFY(SetEnvironmentVariableW(L"PENTOLO_TEST_VALUE", L"C:\\Users\\J\u00fcrgen"));
-        QCOMPARE(TSystem::Real().Environment("PENTOLO_TEST_VALUE"),
-                 std::optional<QByteArray>(QString::fromWCharArray(L"C:\\Users\\J\u00fcrgen").toUtf8()));
+        QCOMPARE(
+            TSystem::Real().Environment("PENTOLO_TEST_VALUE"),
+            std::optional<QByteArray>(QString::fromWCharArray(L"C:\\Users\\J\u00fcrgen").toUtf8()));
         SetEnvironmentVariableW(L"PENTOLO_TEST_VALUE", nullptr);
         QVERIFY(!TSystem::Real().Environment("PENTOLO_TEST_VALUE"));
     }
@@ -54,12 +55,15 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("list");
-        QTest::newRow("plain") << "games" << "pentolo.exe" << "pentolo.T10";
-        QTest::newRow("spaces and brackets")
-            << "Program Files (x86)/Pentolo 2" << "pentolo.exe" << "pentolo.T10";
-        QTest::newRow("not ASCII") << QString::fromUtf8("f\u00fcr J\u00fcrgen")
-                                   << QString::fromUtf8("pentol\u00f6.exe")
-                                   << QString::fromUtf8("pentol\u00f6.T10");
+        QTest::newRow("plain") << "games"
+                               << "pentolo.exe"
+                               << "pentolo.T10";
+        QTest::newRow("spaces and brackets") << "Program Files (x86)/Pentolo 2"
+                                             << "pentolo.exe"
+                                             << "pentolo.T10";
+        QTest::newRow("not ASCII")
+            << QString::fromUtf8("f\u00fcr J\u00fcrgen") << QString::fromUtf8("pentol\u00f6.exe")
+            << QString::fromUtf8("pentol\u00f6.T10");
     }
 
     // The path comes from the system in UTF-16 and is kept in UTF-8: the list lies beside

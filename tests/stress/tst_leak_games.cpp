@@ -152,9 +152,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Pentolo");
     QApplication app(argc, argv);
     const TGameClock system;
-    TWindows windows(system, nullptr,
-                     std::make_unique<TTopTenList>(
-                         files.filePath(QStringLiteral("pentT10")).toStdString()));
+    TWindows windows(
+        system, nullptr,
+        std::make_unique<TTopTenList>(files.filePath(QStringLiteral("pentT10")).toStdString()));
     Windows = &windows;
     TfrmMain* main = windows.Main.get();
     main->show();

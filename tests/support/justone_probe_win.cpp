@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     std::thread([] {
         while (std::getchar() != EOF) {
         }
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
     }).detach();
     QTimer::singleShot(60000, &app, &QCoreApplication::quit);
     return app.exec();

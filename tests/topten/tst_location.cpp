@@ -3,9 +3,9 @@
 // (the second user, so that permission bits count) starts, loads, registers a
 // game and quits. Each case ends with every file of the folders, byte for
 // byte: what the save wrote where, and that nothing else changed.
-#include "topten/TopTenLocation.h"
 #include "support/OtherUser.h"
 #include "support/TopTenFiles.h"
+#include "topten/TopTenLocation.h"
 #include "topten/TopTool.h"
 
 #include <gtest/gtest.h>

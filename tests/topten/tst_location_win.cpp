@@ -146,66 +146,78 @@ TEST_P(TopTenWindowsLocation, QuitSavesWhereThePlayerMayWrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Where, TopTenWindowsLocation,
-    ::testing::Values(
-        TCase{"no list yet: made beside the program, as pentolo.T10",
-              [](const fs::path& root) { Folders(root); }, "@appdata", "profile",
-              {{"games/pentolo.T10", Text(Ann)}}},
-        TCase{"a writable list beside the program is the list",
-              [](const fs::path& root) {
-                  Folders(root);
-                  WriteFile(root / "games" / "pentolo.T10", Bob);
-              },
-              "@appdata", "profile", {{"games/pentolo.T10", Text(BobAnn)}}},
-        TCase{"a read-only list beside: the player's own starts from it",
-              [](const fs::path& root) {
-                  Folders(root);
-                  WriteFile(root / "games" / "pentolo.T10", Bob);
-                  MarkReadOnly(root / "games" / "pentolo.T10");
-              },
-              "@appdata", "profile",
-              {{"appdata/Pentolo", "dir"}, {OwnList, Text(BobAnn)}}},
-        TCase{"a read-only list beside and one of the player's own: the own one",
-              [](const fs::path& root) {
-                  Folders(root);
-                  WriteFile(root / "games" / "pentolo.T10", Bob);
-                  MarkReadOnly(root / "games" / "pentolo.T10");
-                  fs::create_directories(root / "appdata" / "Pentolo");
-                  WriteFile(root / "appdata" / "Pentolo" / "pentolo.T10", Cid);
-              },
-              "@appdata", "profile", {{OwnList, Text(CidAnn)}}},
-        TCase{"a folder in the list's place beside: the player's own, from nothing",
-              [](const fs::path& root) {
-                  Folders(root);
-                  fs::create_directories(root / "games" / "pentolo.T10");
-              },
-              "@appdata", "profile", {{"appdata/Pentolo", "dir"}, {OwnList, Text(Ann)}}},
-        TCase{"APPDATA unset: the roaming folder of the profile, its folders made",
-              [](const fs::path& root) {
-                  Folders(root);
-                  fs::create_directories(root / "games" / "pentolo.T10");
-              },
-              std::nullopt, "profile",
-              {{"profile/AppData", "dir"},
-               {"profile/AppData/Roaming", "dir"},
-               {"profile/AppData/Roaming/Pentolo", "dir"},
-               {"profile/AppData/Roaming/Pentolo/pentolo.T10", Text(Ann)}}},
-        TCase{"APPDATA relative counts as unset",
-              [](const fs::path& root) {
-                  Folders(root);
-                  fs::create_directories(root / "games" / "pentolo.T10");
-              },
-              "appdata", "profile",
-              {{"profile/AppData", "dir"},
-               {"profile/AppData/Roaming", "dir"},
-               {"profile/AppData/Roaming/Pentolo", "dir"},
-               {"profile/AppData/Roaming/Pentolo/pentolo.T10", Text(Ann)}}},
-        TCase{"nowhere of the player's own: nothing saved, nothing changed",
-              [](const fs::path& root) {
-                  Folders(root);
-                  WriteFile(root / "games" / "pentolo.T10", Bob);
-                  MarkReadOnly(root / "games" / "pentolo.T10");
-              },
-              std::nullopt, "", {}}));
+    ::testing::Values(TCase{"no list yet: made beside the program, as pentolo.T10",
+                            [](const fs::path& root) { Folders(root); },
+                            "@appdata",
+                            "profile",
+                            {{"games/pentolo.T10", Text(Ann)}}},
+                      TCase{"a writable list beside the program is the list",
+                            [](const fs::path& root) {
+                                Folders(root);
+                                WriteFile(root / "games" / "pentolo.T10", Bob);
+                            },
+                            "@appdata",
+                            "profile",
+                            {{"games/pentolo.T10", Text(BobAnn)}}},
+                      TCase{"a read-only list beside: the player's own starts from it",
+                            [](const fs::path& root) {
+                                Folders(root);
+                                WriteFile(root / "games" / "pentolo.T10", Bob);
+                                MarkReadOnly(root / "games" / "pentolo.T10");
+                            },
+                            "@appdata",
+                            "profile",
+                            {{"appdata/Pentolo", "dir"}, {OwnList, Text(BobAnn)}}},
+                      TCase{"a read-only list beside and one of the player's own: the own one",
+                            [](const fs::path& root) {
+                                Folders(root);
+                                WriteFile(root / "games" / "pentolo.T10", Bob);
+                                MarkReadOnly(root / "games" / "pentolo.T10");
+                                fs::create_directories(root / "appdata" / "Pentolo");
+                                WriteFile(root / "appdata" / "Pentolo" / "pentolo.T10", Cid);
+                            },
+                            "@appdata",
+                            "profile",
+                            {{OwnList, Text(CidAnn)}}},
+                      TCase{"a folder in the list's place beside: the player's own, from nothing",
+                            [](const fs::path& root) {
+                                Folders(root);
+                                fs::create_directories(root / "games" / "pentolo.T10");
+                            },
+                            "@appdata",
+                            "profile",
+                            {{"appdata/Pentolo", "dir"}, {OwnList, Text(Ann)}}},
+                      TCase{"APPDATA unset: the roaming folder of the profile, its folders made",
+                            [](const fs::path& root) {
+                                Folders(root);
+                                fs::create_directories(root / "games" / "pentolo.T10");
+                            },
+                            std::nullopt,
+                            "profile",
+                            {{"profile/AppData", "dir"},
+                             {"profile/AppData/Roaming", "dir"},
+                             {"profile/AppData/Roaming/Pentolo", "dir"},
+                             {"profile/AppData/Roaming/Pentolo/pentolo.T10", Text(Ann)}}},
+                      TCase{"APPDATA relative counts as unset",
+                            [](const fs::path& root) {
+                                Folders(root);
+                                fs::create_directories(root / "games" / "pentolo.T10");
+                            },
+                            "appdata",
+                            "profile",
+                            {{"profile/AppData", "dir"},
+                             {"profile/AppData/Roaming", "dir"},
+                             {"profile/AppData/Roaming/Pentolo", "dir"},
+                             {"profile/AppData/Roaming/Pentolo/pentolo.T10", Text(Ann)}}},
+                      TCase{"nowhere of the player's own: nothing saved, nothing changed",
+                            [](const fs::path& root) {
+                                Folders(root);
+                                WriteFile(root / "games" / "pentolo.T10", Bob);
+                                MarkReadOnly(root / "games" / "pentolo.T10");
+                            },
+                            std::nullopt,
+                            "",
+                            {}}));
 
 // The save on Windows' file rules.
 class TopTenWindowsSave : public ::testing::Test {
@@ -318,17 +330,21 @@ TEST_F(TopTenWindowsSave, AListFromLinuxReadsAndSavesTheSame) {
         e[60] = uint8_t(score), e[61] = uint8_t(score >> 8);
         e[62] = uint8_t(seed), e[63] = uint8_t(seed >> 8);
     };
-    entry(1, "Zo\xEB", "Gr\xFC\xDF" "e!", 312, 0xBEEF);
+    entry(1, "Zo\xEB",
+          "Gr\xFC\xDF"
+          "e!",
+          312, 0xBEEF);
     entry(2, "M\xFCller", "\x80 5", 250, 7);
     const fs::path exeFolder = temp.Path / "Pentolo (portable)";
     fs::create_directories(exeFolder);
     WriteFile(exeFolder / "pentolo.T10", linux);
 
-    TTopTenList list(TopTenPlace(Utf8((exeFolder / "pentolo.exe").make_preferred()),
-                                 std::nullopt, std::string()));
+    TTopTenList list(TopTenPlace(Utf8((exeFolder / "pentolo.exe").make_preferred()), std::nullopt,
+                                 std::string()));
     list.Load();
     EXPECT_EQ(EntryName(list.Table()[1]), "Zo\xEB");
-    EXPECT_EQ(EntryQuote(list.Table()[1]), "Gr\xFC\xDF" "e!");
+    EXPECT_EQ(EntryQuote(list.Table()[1]), "Gr\xFC\xDF"
+                                           "e!");
     EXPECT_EQ(list.Table()[1].Seed, 0xBEEF);
     EXPECT_EQ(EntryName(list.Table()[2]), "M\xFCller");
     EXPECT_EQ(list.Table()[2].Score, 250);

@@ -1,6 +1,6 @@
-#include "topten/TopTool.h"
 #include "support/OtherUser.h"
 #include "support/TopTenFiles.h"
+#include "topten/TopTool.h"
 
 #include <gtest/gtest.h>
 

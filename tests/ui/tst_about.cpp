@@ -40,9 +40,7 @@ void ShiftClick(TfrmAbout& d) {
 class TestAboutAndHelp : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        InstallFontSubstitutes();
-    }
+    void initTestCase() { InstallFontSubstitutes(); }
 
     void messages();
     void openingMessage();

@@ -128,8 +128,8 @@ private slots:
         QTest::addColumn<QByteArray>("dataHome"); // unset when null
         QTest::addColumn<QString>("expected");    // under the home folder
 #ifdef Q_OS_WIN
-        QTest::newRow("data home") << QByteArray("C:\\srv\\data")
-                                   << "C:\\srv\\data\\Pentolo\\pentolo.T10";
+        QTest::newRow("data home")
+            << QByteArray("C:\\srv\\data") << "C:\\srv\\data\\Pentolo\\pentolo.T10";
         QTest::newRow("unset") << QByteArray()
                                << "C:\\srv\\home\\AppData\\Roaming\\Pentolo\\pentolo.T10";
         QTest::newRow("relative") << QByteArray("data")
@@ -137,8 +137,7 @@ private slots:
 #else
         QTest::newRow("data home") << QByteArray("/srv/data") << "/srv/data/pentolo/pentT10";
         QTest::newRow("unset") << QByteArray() << "/srv/home/.local/share/pentolo/pentT10";
-        QTest::newRow("relative") << QByteArray("data")
-                                  << "/srv/home/.local/share/pentolo/pentT10";
+        QTest::newRow("relative") << QByteArray("data") << "/srv/home/.local/share/pentolo/pentT10";
 #endif
     }
     void theListIsPlacedFromTheSystemsFacts() {
