@@ -170,15 +170,19 @@ class Display:
         self.move(x, y)
         self.run("xdotool", "click", str(button))
 
-    def drag(self, x, y, dx, dy, button=1, paused=None):
+    def drag(self, x, y, dx, dy, button=1, paused=None, hold=0.0):
         """Drags from (x, y) by (dx, dy) in ten steps. With paused (a Popen), that process is
         stopped over the press and the first three steps, so it reads them in one go, as a
-        busy program does. The caller waits for what the drag does."""
+        busy program does. With hold, the button stays down that many seconds before the
+        first step, as a player's does: a compositor that takes the move over from the
+        program (mutter) may be slower than a tenth-second drag. The caller waits for what
+        the drag does."""
         self.move(x, y)
         if paused:
             paused.send_signal(signal.SIGSTOP)
         self.run("xdotool", "mousedown", str(button))
         try:
+            time.sleep(hold)
             for i in range(1, 11):
                 if paused and i == 4:
                     # Stopped a while with the press and three moves queued.
