@@ -118,8 +118,11 @@ def main():
         win = win[0]
         x, y, w, h = check_main_window(report, inner, win, screen=outer, offset=(ox, oy))
 
-        outer.drag(ox + x + 300, oy + y + 20, 40, 30, hold=0.5)
-        moved = holds(lambda: inner.geometry(win)[:2] == (x + 40, y + 30))
+        def moved_by_drag():
+            return inner.geometry(win)[:2] == (x + 40, y + 30)
+
+        outer.drag(ox + x + 300, oy + y + 20, 40, 30, until=moved_by_drag)
+        moved = holds(moved_by_drag)
         check("a drag on the background moves the window", moved,
               f"from {x},{y} to {inner.geometry(win)[:2]}")
         x, y = inner.geometry(win)[:2]

@@ -6,7 +6,7 @@ import re
 import subprocess
 import time
 
-from .waits import wait_for
+from .waits import holds, wait_for
 
 # A pointer move of a drag, apart from the next: a player's hand, not a jump.
 DRAG_STEP_S = 0.03
@@ -170,19 +170,19 @@ class Display:
         self.move(x, y)
         self.run("xdotool", "click", str(button))
 
-    def drag(self, x, y, dx, dy, button=1, paused=None, hold=0.0):
+    def drag(self, x, y, dx, dy, button=1, paused=None, until=None):
         """Drags from (x, y) by (dx, dy) in ten steps. With paused (a Popen), that process is
         stopped over the press and the first three steps, so it reads them in one go, as a
-        busy program does. With hold, the button stays down that many seconds before the
-        first step, as a player's does: a compositor that takes the move over from the
-        program (mutter) may be slower than a tenth-second drag. The caller waits for what
-        the drag does."""
+        busy program does. With until (a predicate), the button stays down at the end until
+        it holds or 10 s have passed, as a player holds it until the window has followed: a
+        compositor that takes the move over from the program (mutter) can be slower under
+        load than a third-of-a-second drag, and drops a move whose button is already up.
+        The caller checks what the drag did."""
         self.move(x, y)
         if paused:
             paused.send_signal(signal.SIGSTOP)
         self.run("xdotool", "mousedown", str(button))
         try:
-            time.sleep(hold)
             for i in range(1, 11):
                 if paused and i == 4:
                     # Stopped a while with the press and three moves queued.
@@ -191,6 +191,8 @@ class Display:
                     time.sleep(0.3)
                 self.run("xdotool", "mousemove", str(x + dx * i // 10), str(y + dy * i // 10))
                 time.sleep(DRAG_STEP_S)
+            if until:
+                holds(until, 10.0)
         finally:
             self.run("xdotool", "mouseup", str(button))
 
