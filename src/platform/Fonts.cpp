@@ -94,8 +94,8 @@ QFont VclFont(const QString& family, int pixelHeight, bool bold, bool italic) {
     return f;
 }
 
-QFont VclFont(const QString& spec) {
-    const QStringList parts = spec.split(u',');
+QFont VclFont(const QString& description) {
+    const QStringList parts = description.split(u',');
     const auto has = [&parts](QLatin1String style) { return parts.indexOf(style, 2) >= 2; };
     return VclFont(parts.value(0), parts.value(1).toInt(), has(QLatin1String("bold")),
                    has(QLatin1String("italic")));
@@ -106,8 +106,8 @@ namespace {
 constexpr const char* DesignFontProperty = "VclFont";
 
 void ApplyDesignFont(QWidget* w) {
-    const QVariant spec = w->property(DesignFontProperty);
-    if (spec.isValid()) w->setFont(VclFont(spec.toString()));
+    const QVariant description = w->property(DesignFontProperty);
+    if (description.isValid()) w->setFont(VclFont(description.toString()));
 }
 
 // Sets the window's font the moment its design names it.

@@ -26,7 +26,7 @@ QFont VclFont(const QString& family, int pixelHeight, bool bold = false, bool it
 
 // The same from a window design's description, "Family,height[,bold][,italic]"
 // ("Arial,24,bold"): a .ui file's fonts are in points, the designs' in pixels.
-QFont VclFont(const QString& spec);
+QFont VclFont(const QString& description);
 
 // Gives a window and each of its controls the font its design describes in
 // the property VclFont (a description as above). Made before the window's

@@ -26,9 +26,9 @@ void TGroupBox::SetTitleFont(const QFont& font) {
     update();
 }
 
-void TGroupBox::SetTitleFontName(const QString& spec) {
-    FTitleFontName = spec;
-    SetTitleFont(VclFont(spec));
+void TGroupBox::SetTitleFontName(const QString& description) {
+    FTitleFontName = description;
+    SetTitleFont(VclFont(description));
 }
 
 void TGroupBox::paintEvent(QPaintEvent*) {

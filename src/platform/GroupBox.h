@@ -28,7 +28,7 @@ public:
     QColor Color() const { return FColor; }
     QColor TitleColor() const { return FTitleColor; }
     QString TitleFontName() const { return FTitleFontName; }
-    void SetTitleFontName(const QString& spec);
+    void SetTitleFontName(const QString& description);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
