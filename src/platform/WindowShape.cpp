@@ -1,7 +1,10 @@
 #include "platform/WindowShape.h"
 
+#include <QEvent>
 #include <QList>
+#include <QObject>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -44,4 +47,43 @@ QRegion RoundRectRegion(int x1, int y1, int x2, int y2, int w3, int h3) {
 
 void SetWindowRgn(QWidget* w, const QRegion& r) {
     w->setMask(r);
+}
+
+namespace {
+
+// Qt shapes a window in its own pixels, so on a denser screen a round corner comes in steps
+// of several device pixels. This hands the window system the corner worked out at device
+// pixels once the native window is shown, and again when it moves to a screen of another
+// density, a less dense one included.
+class TRoundShape : public QObject {
+public:
+    TRoundShape(QWidget* w, int width, int height, int w3, int h3)
+        : QObject(w), FWidth(width), FHeight(height), FW3(w3), FH3(h3) {
+        w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (type == QEvent::Show || type == QEvent::ScreenChangeInternal) {
+            if (QWindow* handle = static_cast<QWidget*>(watched)->windowHandle()) {
+                const qreal ratio = handle->devicePixelRatio();
+                SetDeviceShape(handle, RoundRectRegion(0, 0, qRound(FWidth * ratio),
+                                                       qRound(FHeight * ratio), qRound(FW3 * ratio),
+                                                       qRound(FH3 * ratio)));
+            }
+        }
+        return false;
+    }
+
+private:
+    int FWidth, FHeight, FW3, FH3;
+};
+
+} // namespace
+
+void SetRoundWindowRgn(QWidget* w, int width, int height, int w3, int h3) {
+    // Qt's own mask, in the window's pixels, decides which widget a click reaches; the window
+    // system's shape, at device pixels, decides what shows.
+    SetWindowRgn(w, RoundRectRegion(0, 0, width, height, w3, h3));
+    new TRoundShape(w, width, height, w3, h3);
 }
