@@ -2,18 +2,13 @@
 // windows itself; the class icon is the window class's.
 #include "platform/WindowManager.h"
 
+#include "platform/Win32.h"
+
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
 
-#include <windows.h>
-
 namespace {
-
-HWND Handle(QWidget* w) {
-    QWidget* top = w->window();
-    return top->windowHandle() ? reinterpret_cast<HWND>(top->winId()) : nullptr;
-}
 
 // The icons last handed to the class, destroyed when the next ones replace them.
 HICON ClassBig = nullptr;
@@ -48,7 +43,7 @@ QMargins FrameExtentsToCome(QWidget*) {
 }
 
 QPoint ScreenOrigin(QWidget* window) {
-    if (const HWND hwnd = Handle(window)) {
+    if (const HWND hwnd = Win32Window(window)) {
         POINT origin{0, 0};
         if (ClientToScreen(hwnd, &origin)) {
             const qreal ratio = window->window()->windowHandle()->devicePixelRatio();
@@ -72,7 +67,7 @@ void SetWindowClassIcon(QWidget* w, const QIcon& icon) {
     // Qt gives each window the icon it is set; the class, shared by the program's windows,
     // gets it too, as the task bar and Alt+Tab take it from there for windows without one.
     w->setWindowIcon(icon);
-    const HWND hwnd = Handle(w);
+    const HWND hwnd = Win32Window(w);
     if (!hwnd) return;
     HICON big = IconOfSize(icon, SM_CXICON), small = IconOfSize(icon, SM_CXSMICON);
     SetClassLongPtrW(hwnd, GCLP_HICON, reinterpret_cast<LONG_PTR>(big));

@@ -1,9 +1,9 @@
 #include "platform/WindowShape.h"
 
+#include "platform/Win32.h"
+
 #include <QWindow>
 #include <vector>
-
-#include <windows.h>
 
 namespace {
 
@@ -29,8 +29,9 @@ HRGN SystemRegion(const QRegion& region) {
 // the last column and row and rounds the corners by other pixels, so the window would not be
 // the Linux build's.
 void SetDeviceShape(QWindow* window, const QRegion& device) {
+    const HWND hwnd = Win32Window(window);
+    if (!hwnd) return;
     const HRGN region = SystemRegion(device);
     // Once taken, the region is the system's; one it refused is still ours.
-    if (region && !SetWindowRgn(reinterpret_cast<HWND>(window->winId()), region, TRUE))
-        DeleteObject(region);
+    if (region && !SetWindowRgn(hwnd, region, TRUE)) DeleteObject(region);
 }
