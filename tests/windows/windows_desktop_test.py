@@ -4,8 +4,9 @@ wine prefix:
 
     windows_desktop_test.py installer SETUP.EXE
         installed silently; the Start-menu entry and the installed programs' entry are there;
-        the installed game is checked and played (below); the silent uninstall leaves
-        nothing behind
+        the installed game is checked and played (below); with the list beside it read-only,
+        Quit keeps the player's own in %APPDATA%; the silent uninstall leaves nothing behind
+        but that list
     windows_desktop_test.py zip ZIP
         unpacked; the game is checked and played from there, its list beside it
     windows_desktop_test.py start-screen ZIP LINUX_PROGRAM
@@ -16,6 +17,7 @@ Checked and played: the window (570 x 470, centred, named, shaped, its corners),
 controls where the toolkit places them (the side windows they open), a second start that
 brings back the minimised first and ends, a whole game by clicks with the dice read from the
 pixels, the registration, and the list file that Quit writes."""
+import getpass
 import os
 import sys
 import tempfile
@@ -233,17 +235,42 @@ def installer(setup):
         session(prefix, [INSTALL_DIR + "\\pentolo.exe"], prefix.folder, list_path,
                 "Installed", "From the setup")
         prefix.wait_idle()
+        own = players_own_list(prefix, list_path)
 
         code = prefix.run(INSTALL_DIR + "\\uninstall.exe", "/S")
         # The uninstaller carries on from a copy of itself in the temporary folder.
         prefix.wait_idle()
         check("the silent uninstall ends well", code == 0, f"exit code {code}")
         left = sorted(prefix.files() - before)
-        check("the uninstall leaves no file behind", not left, ", ".join(left[:10]))
+        kept = [os.path.relpath(p, prefix.unix("C:\\")) for p in (own, os.path.dirname(own))]
+        check("the uninstall leaves nothing behind but the player's own list",
+              left == sorted(kept), ", ".join(left[:10]))
         registry = prefix.registry()
         check("nor the installed programs' entry", UNINSTALL_KEY not in registry)
     finally:
         prefix.close()
+
+
+def players_own_list(prefix, beside):
+    """Where a player may not write beside the installed game, Quit keeps a list of the
+    player's own in the roaming application data, started from the one beside it: its path.
+
+    Wine cannot take the right to write under Program Files from its user, as Windows takes it
+    from a player who is not an administrator; a read-only list beside stands for it."""
+    os.chmod(beside, 0o444)
+    before = open(beside, "rb").read()
+    own = prefix.unix(f"C:\\users\\{getpass.getuser()}\\AppData\\Roaming\\Pentolo\\{LIST_NAME}")
+    game = prefix.start(INSTALL_DIR + "\\pentolo.exe")
+    win = main_window()
+    click(win, MAIN["btnQuit"])
+    code = game.wait(timeout=30)
+    check("a start with a read-only list beside quits", code == 0, f"exit code {code}")
+    data = open(own, "rb").read() if os.path.exists(own) else b""
+    check(f"Quit wrote the player's own list, {own}", data == before,
+          f"{len(data)} bytes, the list beside holds {len(before)}")
+    check("the list beside is left as it was", open(beside, "rb").read() == before)
+    prefix.wait_idle()
+    return own
 
 
 def unpack(archive, folder):
