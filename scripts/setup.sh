@@ -75,6 +75,8 @@ windows_packages=(
     wine wine64 xvfb openbox xdotool x11-utils wmctrl imagemagick
     # the licence texts the zip and the installer carry
     base-files
+    # a German locale of the test's own (localedef), from which wine takes the desktop's language
+    locales
 )
 
 # Drawing the pictures of assets/.

@@ -8,7 +8,8 @@ wine prefix:
         Quit keeps the player's own in %APPDATA%; the silent uninstall leaves nothing behind
         but that list
     windows_desktop_test.py zip ZIP
-        unpacked; the game is checked and played from there, its list beside it
+        unpacked; the game is checked and played from there, its list beside it; started on a
+        German desktop, it speaks German
     windows_desktop_test.py start-screen ZIP LINUX_PROGRAM
         the start screen of the game from the zip against the Linux build's, pixel for
         pixel but the clock
@@ -291,12 +292,33 @@ def portable(archive):
         program = f"C:\\Games\\{top}\\pentolo.exe"
         session(prefix, [program], folder, os.path.join(folder, LIST_NAME),
                 "Portable", "From the zip")
+        prefix.wait_idle()
+        in_german(prefix, program, folder)
         appdata = prefix.unix("C:\\users")
         stray = [os.path.join(f, n) for f, _, names in os.walk(appdata) for n in names
                  if n == LIST_NAME]
         check("no list elsewhere", not stray, str(stray))
     finally:
         prefix.close()
+
+
+def in_german(prefix, program, cwd):
+    """On a German desktop the game speaks German: Windows hands it the player's language."""
+    game = prefix.start(program, cwd=cwd, env=prefix.german())
+    win = main_window()
+    click(win, MAIN["btnTop10"])
+    listing = d.wait_for_named("Bestenliste", timeout=10)
+    check("on a German desktop the list's window is \"Bestenliste\"", bool(listing),
+          repr([d.wm_name(w) for w in d.run("xdotool", "search", "--onlyvisible", "--name", ".",
+                                            check=False).split()]))
+    if listing:
+        wait_for("the list to have the keyboard", lambda: d.active_window() == int(listing, 0))
+        d.key("Return")
+        wait_for("the list to close", lambda: not d.named("Bestenliste"))
+    click(win, MAIN["btnQuit"])
+    code = game.wait(timeout=30)
+    check("and Quit ends it", code == 0, f"exit code {code}")
+    prefix.wait_idle()
 
 
 def settled_shot(win):

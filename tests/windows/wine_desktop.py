@@ -34,9 +34,11 @@ class WinePrefix:
         return subprocess.run(["wine", *args], env=self.env, timeout=timeout,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
 
-    def start(self, *args, cwd=None):
-        """A Windows program started; the Popen is kept for stop()."""
-        p = subprocess.Popen(["wine", *args], env=self.env, cwd=cwd or self.folder,
+    def start(self, *args, cwd=None, env=None):
+        """A Windows program started, with env's variables on top of the prefix's; the Popen is
+        kept for stop()."""
+        p = subprocess.Popen(["wine", *args], env=dict(self.env, **(env or {})),
+                             cwd=cwd or self.folder,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(p)
         return p
@@ -55,6 +57,16 @@ class WinePrefix:
             if os.path.exists(path):
                 text += open(path, encoding="utf-8", errors="replace").read()
         return text
+
+    def german(self):
+        """The variables under which wine takes German for the desktop's language: wine reads
+        the language from the Unix locale, made here for the prefix alone."""
+        locales = os.path.join(self.folder, "locales")
+        if not os.path.isdir(os.path.join(locales, "de_DE.UTF-8")):
+            os.makedirs(locales, exist_ok=True)
+            subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                            os.path.join(locales, "de_DE.UTF-8")], check=True, timeout=60)
+        return {"LOCPATH": locales, "LC_ALL": "de_DE.UTF-8"}
 
     def files(self):
         """Every file and folder of drive C but wine's own system folder and the temporary
