@@ -12,7 +12,7 @@ wine prefix:
         German desktop, it speaks German
     windows_desktop_test.py start-screen ZIP LINUX_PROGRAM
         the start screen of the game from the zip against the Linux build's, pixel for
-        pixel but the clock
+        pixel but the clock, at 1x and on a screen of twice the density
 
 Checked and played: the window (570 x 470, centred, named, shaped, its corners), its
 controls where the toolkit places them (the side windows they open), a second start that
@@ -329,47 +329,65 @@ def settled_shot(win):
 
 
 def start_screen(archive, linux_program):
-    clock = MAIN["Datelbl1"]
     prefix = WinePrefix("look")
     linux = GameCopy(linux_program, "pentolo-look-")
     try:
         prefix.make()
         folder = unpack(archive, prefix.unix("C:\\Games"))
-        # The pointer off where the window comes up: a button found under it at start
-        # shows its hover look, and under wine keeps it after the pointer has left.
-        d.move(0, 0)
-        windows_game = prefix.start(f"C:\\Games\\{os.path.basename(folder)}\\pentolo.exe",
-                                    cwd=folder)
-        win = main_window()
-        ours = settled_shot(win)
-        windows_game.kill()
+        program = f"C:\\Games\\{os.path.basename(folder)}\\pentolo.exe"
+        compare_start_screens(prefix, program, folder, linux, 1)
+        # A screen of twice the density, as Windows has it: 192 dots an inch in the player's
+        # settings; the Linux build at the same density by Qt's scale factor.
+        code = prefix.run("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
+                          "/t", "REG_DWORD", "/d", "192", "/f")
         prefix.wait_idle()
-        env = linux.env()
-        env.pop("QT_QPA_PLATFORM", None)
-        d.move(0, 0)
-        linux_game = linux.start(env)
-        lwin = d.wait_for_window(linux_game)
-        theirs = settled_shot(lwin)
-        check("both windows are 570 x 470", (ours.w, ours.h) == (theirs.w, theirs.h) == (570, 470),
-              f"{ours.w}x{ours.h} and {theirs.w}x{theirs.h}")
-        differ = [(x, y) for y in range(min(ours.h, theirs.h)) for x in range(min(ours.w, theirs.w))
-                  if ours.at(x, y) != theirs.at(x, y)
-                  and not (clock.x <= x < clock.x + clock.w and clock.y <= y < clock.y + clock.h)]
-        detail = ""
-        if differ:
-            xs, ys = [p[0] for p in differ], [p[1] for p in differ]
-            # The grabs as they were compared (the Windows game has ended by now).
-            out = tempfile.mkdtemp(prefix="pentolo-look-diff-")
-            for name, shot in (("windows", ours), ("linux", theirs)):
-                with open(os.path.join(out, name + ".ppm"), "wb") as f:
-                    f.write(b"P6 %d %d 255\n" % (shot.w, shot.h) + shot.px)
-            detail = (f"{len(differ)} pixels differ within x {min(xs)}..{max(xs)}, "
-                      f"y {min(ys)}..{max(ys)}; the shots are in {out}")
-        check("the start screen is the Linux build's, pixel for pixel but the clock",
-              not differ, detail)
+        check("the prefix is set to 192 dots an inch", code == 0, f"exit code {code}")
+        compare_start_screens(prefix, program, folder, linux, 2)
     finally:
         linux.close()
         prefix.close()
+
+
+def compare_start_screens(prefix, program, folder, linux, scale):
+    """The start screen of the Windows game against the Linux build's at the same density,
+    pixel for pixel but the clock."""
+    clock = MAIN["Datelbl1"].scaled(scale)
+    # The pointer off where the window comes up: a button found under it at start
+    # shows its hover look, and under wine keeps it after the pointer has left.
+    d.move(0, 0)
+    windows_game = prefix.start(program, cwd=folder)
+    win = main_window()
+    ours = settled_shot(win)
+    windows_game.kill()
+    prefix.wait_idle()
+    env = linux.env()
+    for name in ("QT_QPA_PLATFORM", "QT_ENABLE_HIGHDPI_SCALING"):
+        env.pop(name, None)
+    env["QT_SCALE_FACTOR"] = str(scale)
+    d.move(0, 0)
+    linux_game = linux.start(env)
+    lwin = d.wait_for_window(linux_game)
+    theirs = settled_shot(lwin)
+    linux.stop()
+    size = (570 * scale, 470 * scale)
+    check(f"at {scale}x both windows are {size[0]} x {size[1]}",
+          (ours.w, ours.h) == (theirs.w, theirs.h) == size,
+          f"{ours.w}x{ours.h} and {theirs.w}x{theirs.h}")
+    differ = [(x, y) for y in range(min(ours.h, theirs.h)) for x in range(min(ours.w, theirs.w))
+              if ours.at(x, y) != theirs.at(x, y)
+              and not (clock.x <= x < clock.x + clock.w and clock.y <= y < clock.y + clock.h)]
+    detail = ""
+    if differ:
+        xs, ys = [p[0] for p in differ], [p[1] for p in differ]
+        # The grabs as they were compared (the Windows game has ended by now).
+        out = tempfile.mkdtemp(prefix="pentolo-look-diff-")
+        for name, shot in (("windows", ours), ("linux", theirs)):
+            with open(os.path.join(out, f"{name}-{scale}x.ppm"), "wb") as f:
+                f.write(b"P6 %d %d 255\n" % (shot.w, shot.h) + shot.px)
+        detail = (f"{len(differ)} pixels differ within x {min(xs)}..{max(xs)}, "
+                  f"y {min(ys)}..{max(ys)}; the shots are in {out}")
+    check(f"at {scale}x the start screen is the Linux build's, pixel for pixel but the clock",
+          not differ, detail)
 
 
 def main():
