@@ -17,7 +17,8 @@ wine prefix:
 Checked and played: the window (570 x 470, centred, named, shaped, its corners), its
 controls where the toolkit places them (the side windows they open), a second start that
 brings back the minimised first and ends, a whole game by clicks with the dice read from the
-pixels, the registration, and the list file that Quit writes."""
+pixels, the registration, and the list file that Quit writes; About's link opens its address
+through the shell."""
 import getpass
 import os
 import sys
@@ -29,7 +30,7 @@ sys.path.insert(0, os.path.join(here, "..", "support"))
 sys.path.insert(0, os.path.join(here, "..", "desktop"))
 sys.path.insert(0, here)
 from board import Board, cell_of  # noqa: E402
-from desktopkit import (ABOUT_OK, DICE_PANEL_GREEN, MAIN, Display, GameCopy, Report,  # noqa: E402
+from desktopkit import (ABOUT_LINK, ABOUT_OK, ABOUT_URL, DICE_PANEL_GREEN, MAIN, Display, GameCopy, Report,  # noqa: E402
                         category, check_main_window, die, first_entry, holds, wait_for)
 from wine_desktop import WinePrefix  # noqa: E402
 
@@ -105,6 +106,20 @@ def check_controls(win):
           [s.cell(c) for c in range(14)] == [""] * 14 and s.face(1) is None)
     side_window("About Pentolo", win, "btnAbout", ABOUT_OK)
     side_window("Top players list", win, "btnTop10")
+
+
+def about_link(prefix, win):
+    """A click on the About box's link has the shell open its address in the browser."""
+    click(win, MAIN["btnAbout"])
+    about = d.wait_for_named("About Pentolo", timeout=10)
+    if not about:
+        check("About opens for its link", False)
+        return
+    click(about, ABOUT_LINK)
+    opened = holds(lambda: prefix.opened() == [ABOUT_URL], 10)
+    check(f"About's link opens {ABOUT_URL}", opened, repr(prefix.opened()))
+    click(about, ABOUT_OK)
+    check("About closes after its link", holds(lambda: not d.named("About Pentolo")))
 
 
 def second_start(prefix, program, win, cwd):
@@ -194,6 +209,7 @@ def session(prefix, program, cwd, list_path, name, quote):
     win = main_window()
     check_main_window(report, d, win)
     check_controls(win)
+    about_link(prefix, win)
     second_start(prefix, program, win, cwd)
     played = play(win, name, quote)
     if played:

@@ -14,8 +14,18 @@ class WinePrefix:
     def __init__(self, name):
         self.folder = tempfile.mkdtemp(prefix=f"pentolo-wine-{name}-")
         self.path = os.path.join(self.folder, "prefix")
+        # Wine opens a web address with the desktop's xdg-open; here one that only writes it
+        # down, so that no browser starts from a test.
+        tools = os.path.join(self.folder, "tools")
+        os.mkdir(tools)
+        self.opened_file = os.path.join(self.folder, "opened")
+        opener = os.path.join(tools, "xdg-open")
+        with open(opener, "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{self.opened_file}"\n')
+        os.chmod(opener, 0o755)
         self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES=DLL_OVERRIDES)
+                        WINEDLLOVERRIDES=DLL_OVERRIDES,
+                        PATH=tools + os.pathsep + os.environ.get("PATH", ""))
         self.procs = []
 
     def make(self):
@@ -57,6 +67,12 @@ class WinePrefix:
             if os.path.exists(path):
                 text += open(path, encoding="utf-8", errors="replace").read()
         return text
+
+    def opened(self):
+        """The web addresses the prefix's programs have asked the desktop to open."""
+        if not os.path.exists(self.opened_file):
+            return []
+        return open(self.opened_file).read().split()
 
     def german(self):
         """The variables under which wine takes German for the desktop's language: wine reads

@@ -79,16 +79,16 @@ Checks:
     painted(display, win, scale=1), wait_painted(display, win)   the first paint has shown
 """
 from .checks import Report, alike, check_main_window, painted, wait_painted
-from .controls import (ABOUT_OK, ABOUT_SIZE, DICE_PANEL_GREEN, MAIN, PAINT_POINTS, SHEET_GREY,
-                       WINDOW_SIZE, Rect, category, die)
+from .controls import (ABOUT_LINK, ABOUT_OK, ABOUT_SIZE, ABOUT_URL, DICE_PANEL_GREEN, MAIN,
+                       PAINT_POINTS, SHEET_GREY, WINDOW_SIZE, Rect, category, die)
 from .gamecopy import GameCopy, first_entry
 from .orca import ScreenReader, switch_on_accessibility
 from .servers import SessionBus, XServer, bare_xvfb, end_group
 from .waits import holds, stays, wait_for
 from .xdisplay import Display, Shot, run
 
-__all__ = ["ABOUT_OK", "ABOUT_SIZE", "DICE_PANEL_GREEN", "MAIN", "PAINT_POINTS", "SHEET_GREY",
-           "WINDOW_SIZE", "Display", "GameCopy", "Rect", "Report", "SessionBus", "Shot", "XServer",
+__all__ = ["ABOUT_LINK", "ABOUT_OK", "ABOUT_SIZE", "ABOUT_URL", "DICE_PANEL_GREEN", "MAIN",
+           "PAINT_POINTS", "SHEET_GREY", "WINDOW_SIZE", "Display", "GameCopy", "Rect", "Report", "SessionBus", "Shot", "XServer",
            "alike", "bare_xvfb", "category", "check_main_window", "die", "end_group",
            "first_entry", "holds", "painted", "run", "ScreenReader", "stays",
            "switch_on_accessibility", "wait_for", "wait_painted"]

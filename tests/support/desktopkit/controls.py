@@ -53,6 +53,10 @@ WINDOW_SIZE = (WINDOW.w, WINDOW.h)
 _ABOUT, _ABOUT_CONTROLS = _places(_UI / "About.ui")
 # The About box's OK button, relative to the box.
 ABOUT_OK = _ABOUT_CONTROLS["BitBtn1"]
+# Its web link, relative to the box, and the address it opens.
+ABOUT_LINK = _ABOUT_CONTROLS["WebLabel1"]
+ABOUT_URL = ET.parse(_UI / "About.ui").find(
+    ".//widget[@name='WebLabel1']/property[@name='URL']/string").text
 ABOUT_SIZE = (_ABOUT.w, _ABOUT.h)
 
 # Points the main window paints with its settled background, never black (what an X
