@@ -8,8 +8,13 @@
 #include <QMargins>
 #include <QPoint>
 #include <QString>
+#include <Qt>
 
 class QWidget;
+
+// The flags of a top-level window without a frame that the player can still minimise as the
+// desktop minimises other windows (from the task bar).
+Qt::WindowFlags BorderlessWindowFlags();
 
 // Lets the window system move the window with the mouse until the button is released,
 // keeping the point under the mouse where the left button went down at pressGlobal. False

@@ -26,6 +26,11 @@ bool SendMoveResize(QWidget* window, QPoint global, TX11MoveResize action) {
 
 } // namespace
 
+Qt::WindowFlags BorderlessWindowFlags() {
+    // The window manager iconifies any window it manages.
+    return Qt::Window | Qt::FramelessWindowHint;
+}
+
 bool StartSystemMove(QWidget* window, QPoint pressGlobal) {
     if (X11Present()) return SendMoveResize(window, pressGlobal, TX11MoveResize::Move);
     QWindow* handle = window->window()->windowHandle();

@@ -22,6 +22,12 @@ HICON IconOfSize(const QIcon& icon, int metric) {
 
 } // namespace
 
+Qt::WindowFlags BorderlessWindowFlags() {
+    // The task bar minimises only a window with a minimise box (WS_MINIMIZEBOX); without a
+    // frame the box does not show.
+    return Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint;
+}
+
 bool StartSystemMove(QWidget* window, QPoint) {
     // Qt hands the press to the system's move loop, as a caption drag, which keeps the point
     // under the mouse and ends with the release. Only while the button is still down:

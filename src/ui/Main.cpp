@@ -57,7 +57,7 @@ QString HintLines(QString Hint) {
 
 TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Side,
                    TPBJustOne* Guard)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), PBJustOne1(Guard), FSystem(System),
+    : QWidget(nullptr, BorderlessWindowFlags()), PBJustOne1(Guard), FSystem(System),
       FTopTen(TopTen), FSide(Side), FGame([&System] { return System.MillisecondsOfDayUtc(); }) {
     FSide.SetOwner(this);
     setWindowTitle(QString());

@@ -123,28 +123,35 @@ def about_link(prefix, win):
 
 
 def second_start(prefix, program, win, cwd):
-    """A second start brings back the minimised first and ends.
-
-    Minimised as Windows minimises a window (Boss asks the system to, as the task bar does):
-    Wine does not pass the window manager's own iconify of a borderless window on to the
-    Windows side, so the program would never learn that it was minimised."""
-    click(win, MAIN["btnBoss"])
+    """A second start brings back the first, minimised by the window manager as a player
+    minimises it (the task bar under Windows), and ends."""
+    d.run("xdotool", "windowminimize", win)
     wait_for("the window to be iconic", lambda: d.wm_state(win) == "Iconic")
-    check("Boss disguises the window", holds(lambda: d.wm_name(win) == "Calculator", 10),
-          repr(d.wm_name(win)))
     second = prefix.start(*program, cwd=cwd)
     code = second.wait(timeout=30)
     check("a second start ends", code == 0, f"exit code {code}")
     back = holds(lambda: d.wm_state(win) == "Normal", 10)
     check("the first is brought back", back, d.wm_state(win))
-    check("with its own name again", holds(lambda: d.wm_name(win) == "Pentolo", 10),
-          repr(d.wm_name(win)))
     if not back:  # for the rest of the run
         d.run("wmctrl", "-i", "-a", win)
         wait_for("the window to come back", lambda: d.wm_state(win) == "Normal")
     check("and no second window shows",
           len(d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
                     check=False).split()) == 1)
+    # Boss minimises the window through the system, and disguises it.
+    click(win, MAIN["btnBoss"])
+    wait_for("the window to be iconic", lambda: d.wm_state(win) == "Iconic")
+    check("Boss disguises the window", holds(lambda: d.wm_name(win) == "Calculator", 10),
+          repr(d.wm_name(win)))
+    code = prefix.start(*program, cwd=cwd).wait(timeout=30)
+    check("a start after Boss ends", code == 0, f"exit code {code}")
+    back = holds(lambda: d.wm_state(win) == "Normal", 10)
+    check("and brings the first back", back, d.wm_state(win))
+    check("with its own name again", holds(lambda: d.wm_name(win) == "Pentolo", 10),
+          repr(d.wm_name(win)))
+    if not back:
+        d.run("wmctrl", "-i", "-a", win)
+        wait_for("the window to come back", lambda: d.wm_state(win) == "Normal")
 
 
 def play(win, name, quote):
