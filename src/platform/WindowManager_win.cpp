@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <windowsx.h>
+
 namespace {
 
 // The icons last handed to the class, destroyed when the next ones replace them.
@@ -28,15 +30,36 @@ Qt::WindowFlags BorderlessWindowFlags() {
     return Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint;
 }
 
-bool StartSystemMove(QWidget* window, QPoint) {
-    // Qt hands the press to the system's move loop, as a caption drag, which keeps the point
-    // under the mouse and ends with the release. Only while the button is still down:
-    // started after a quick click's release, the loop would move the window by the keys
-    // instead, and swallow the next one.
+bool StartSystemMove(QWidget* window, QPoint pressGlobal) {
+    // Only while the button is still down: started after a quick click's release, the move
+    // loop would move the window by the keys instead, and swallow the next one.
     const int button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
     if (!(GetAsyncKeyState(button) & 0x8000)) return false;
-    QWindow* handle = window->window()->windowHandle();
-    return handle && handle->startSystemMove();
+    QWidget* top = window->window();
+    const HWND hwnd = Win32Window(top);
+    if (!hwnd) return false;
+    // The press, in the system's pixels.
+    const qreal ratio = top->windowHandle()->devicePixelRatio();
+    const QPoint local = top->mapFromGlobal(pressGlobal);
+    POINT press{0, 0};
+    RECT frame;
+    if (!ClientToScreen(hwnd, &press) || !GetWindowRect(hwnd, &frame)) return false;
+    press.x += qRound(local.x() * ratio);
+    press.y += qRound(local.y() * ratio);
+    // The system moves the window by the mouse's travel from where the last message read had
+    // it, which under load is already a step or two of the drag past the press (Qt hands the
+    // press on after reading on). The window first follows the mouse to there, so that the
+    // point pressed stays under the mouse.
+    const DWORD at = GetMessagePos();
+    const POINT start{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (start.x != press.x || start.y != press.y)
+        SetWindowPos(hwnd, nullptr, frame.left + start.x - press.x, frame.top + start.y - press.y,
+                     0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // As a press on a caption: the capture let go, then the system's move (SC_MOVE with
+    // HTCAPTION, $F012), sent at once so that the last message read is still the same.
+    ReleaseCapture();
+    SendMessageW(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, MAKELPARAM(start.x, start.y));
+    return true;
 }
 
 void CancelSystemMove(QWidget*) {

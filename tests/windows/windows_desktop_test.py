@@ -15,7 +15,9 @@ wine prefix:
         pixel but the clock, at 1x and on a screen of twice the density
 
 Checked and played: the window (570 x 470, centred, named, shaped, its corners), its
-controls where the toolkit places them (the side windows they open), a second start that
+controls where the toolkit places them (the side windows they open), a drag by the
+background (also one the program reads late), a refused resize, the help page, the sheet's
+hint, the access keys, a second start that
 brings back the minimised first and ends, a whole game by clicks with the dice read from the
 pixels, the registration, and the list file that Quit writes; About's link opens its address
 through the shell."""
@@ -23,6 +25,7 @@ import getpass
 import os
 import sys
 import tempfile
+import time
 import zipfile
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -106,6 +109,78 @@ def check_controls(win):
           [s.cell(c) for c in range(14)] == [""] * 14 and s.face(1) is None)
     side_window("About Pentolo", win, "btnAbout", ABOUT_OK)
     side_window("Top players list", win, "btnTop10")
+
+
+def shown_windows():
+    """Every shown window on the display (wine gives its windows no process number)."""
+    return set(d.run("xdotool", "search", "--onlyvisible", "--name", "", check=False).split())
+
+
+def as_a_desktop_window(game, win):
+    """A drag on the background moves the window by the mouse's travel; a resize request is
+    refused; How to Play opens the help page, which Return closes; a rest of the mouse on the
+    sheet shows its hint over it; the access keys work as plain letters."""
+    x, y, _, _ = d.geometry(win)
+    d.drag(x + 300, y + 20, 40, 30, until=lambda: d.geometry(win)[:2] == (x + 40, y + 30))
+    moved = holds(lambda: d.geometry(win)[:2] == (x + 40, y + 30))
+    check("a drag on the background moves the window by the mouse's travel", moved,
+          f"from {x},{y} to {d.geometry(win)[:2]}")
+    # The move counts from the press, however late the program reads it.
+    x, y, _, _ = d.geometry(win)
+    d.drag(x + 300, y + 20, -40, -30, paused=game,
+           until=lambda: d.geometry(win)[:2] == (x - 40, y - 30))
+    moved = holds(lambda: d.geometry(win)[:2] == (x - 40, y - 30))
+    check("a drag read late still moves the window the whole way", moved,
+          f"from {x},{y} to {d.geometry(win)[:2]}")
+    d.run("xdotool", "windowsize", win, "800", "600", check=False)
+    # Wine reads no key for the display kit's round trip: the request is given a second.
+    time.sleep(1)
+    check("a resize request is refused", holds(lambda: d.geometry(win)[2:] == (570, 470)),
+          str(d.geometry(win)))
+
+    def pages():
+        return set(d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
+                         check=False).split()) - {win}
+    click(win, MAIN["HowPlayBtn"])
+    help_page = holds(lambda: list(pages()), 10)
+    check("How to Play opens the help page, named \"Pentolo\"", bool(help_page))
+    if help_page:
+        wait_for("the help page to have the keyboard",
+                 lambda: d.active_window() == int(help_page[0], 0))
+        d.key("Return")
+        check("Return closes it", holds(lambda: not pages()))
+
+    # The hint is a window of its own; wine shows helper windows of its own too, so the hint
+    # is the new window that comes up over the sheet.
+    x, y, _, _ = d.geometry(win)
+    sheet = MAIN["PaintBox1"]
+
+    def over_sheet():
+        found = []
+        for w in shown_windows() - before:
+            hx, hy, hw, _ = d.geometry(w)
+            if x + sheet.x <= hx < x + sheet.x + sheet.w and y + sheet.y <= hy < y + sheet.y + sheet.h:
+                found.append((w, hw))
+        return found
+    before = shown_windows()
+    d.move(x + sheet.x + 20, y + sheet.y + 20)
+    d.move(x + sheet.x + 30, y + sheet.y + 30)
+    hint = holds(over_sheet, 10)
+    check("a rest on the sheet shows its hint over the sheet", bool(hint), str(hint))
+    if hint:
+        check("the hint's text breaks at 160 pixels", hint[0][1] <= 170, f"{hint[0][1]} wide")
+    d.move(0, 0)
+    check("the hint goes", holds(lambda: not over_sheet(), 10))
+
+    for key, name in (("t", "Top players list"), ("a", "About Pentolo")):
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win, 0))
+        d.key(key)
+        side = d.wait_for_named(name, timeout=10)
+        check(f"{key.upper()} opens '{name}'", bool(side))
+        if side:
+            wait_for(f"'{name}' to have the keyboard", lambda: d.active_window() == int(side, 0))
+            d.key("Return")
+            wait_for(f"'{name}' to close", lambda: not d.named(name))
 
 
 def about_link(prefix, win):
@@ -217,6 +292,7 @@ def session(prefix, program, cwd, list_path, name, quote):
     check_main_window(report, d, win)
     check_controls(win)
     about_link(prefix, win)
+    as_a_desktop_window(first, win)
     second_start(prefix, program, win, cwd)
     played = play(win, name, quote)
     if played:
