@@ -173,10 +173,11 @@ class Display:
     def drag(self, x, y, dx, dy, button=1, paused=None, until=None):
         """Drags from (x, y) by (dx, dy) in ten steps. With paused (a Popen), that process is
         stopped over the press and the first three steps, so it reads them in one go, as a
-        busy program does. With until (a predicate), the button stays down at the end until
-        it holds or 10 s have passed, as a player holds it until the window has followed: a
-        compositor that takes the move over from the program (mutter) can be slower under
-        load than a third-of-a-second drag, and drops a move whose button is already up.
+        busy program does. With until (a predicate), the button stays down at the end, the mouse
+        stirring by a pixel and back to the end, until it holds or 10 s have passed, as a
+        player holds it until the window has followed: a compositor that takes the move over
+        from the program (mutter) can be slower under load than a third-of-a-second drag, and
+        drops a move whose button is already up.
         The caller checks what the drag did."""
         self.move(x, y)
         if paused:
@@ -191,8 +192,17 @@ class Display:
                     time.sleep(0.3)
                 self.run("xdotool", "mousemove", str(x + dx * i // 10), str(y + dy * i // 10))
                 time.sleep(DRAG_STEP_S)
-            if until:
-                holds(until, 10.0)
+            if until and not holds(until, 0.5):
+                # A compositor that starts its move late (mutter under load) moves the window
+                # only at the next motion, as the mouse's travel is over by then: the mouse
+                # goes on stirring, as a player's hand does, and comes back to the end each
+                # time until the window has followed.
+                end = (str(x + dx), str(y + dy))
+                deadline = time.monotonic() + 10.0
+                while not until() and time.monotonic() < deadline:
+                    self.run("xdotool", "mousemove", str(x + dx + 1), str(y + dy + 1))
+                    self.run("xdotool", "mousemove", *end)
+                    time.sleep(0.2)
         finally:
             self.run("xdotool", "mouseup", str(button))
 
