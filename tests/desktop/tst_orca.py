@@ -117,7 +117,10 @@ def main():
         check("Quit during a game asks, as an alert",
               said[at:at + 3] == ["alert Please confirm.", "Really quit?", "Yes push button."],
               str(said))
-        press("n", lambda s: "Roll: 1 push button." in s, "Roll focused again")
+        # Heard to its end (the button's description comes last, and later under load), so
+        # that none of it is taken for what Boss says.
+        press("n", lambda s: "Roll: 1 push button." in s and "Rolls the dice." in s,
+              "Roll focused again", quiet=0.6)
         # Boss is heard as before: the disguised window goes without a word (Orca echoes the
         # key alone), and a second start brings back the window, named Pentolo again, with the
         # focus on Roll.
