@@ -1,7 +1,7 @@
 """What the main window shows, read from its pixels: the dice's faces, their hold marks and
 what each cell of the score sheet holds, for tests that check another way of reading the game
 against the screen. Places are the toolkit's (desktopkit.MAIN), at scale 1."""
-from desktopkit import MAIN
+from desktopkit import MAIN, wait_for
 
 # The pips of each face on the 3 x 3 grid, numbered row by row.
 FACES = {frozenset(): 0, frozenset({4}): 1, frozenset({0, 8}): 2, frozenset({0, 4, 8}): 3,
@@ -48,6 +48,23 @@ class Board:
         """Everything it reads, to compare two looks."""
         return ([self.face(i) for i in range(1, 6)], [self.held(i) for i in range(1, 6)],
                 [self.cell(c) for c in range(14)])
+
+
+def settled_board(display, win, until=lambda b: True):
+    """The main window once two looks agree and show what the test waits for (until), or the
+    last look, for the check to fail on."""
+    last = [None, None]
+
+    def read():
+        b = Board(display, win)
+        seen = b.seen()
+        same = seen == last[0]
+        last[:] = [seen, b]
+        return b if same and until(b) else None
+    try:
+        return wait_for("the window's pixels", read)
+    except AssertionError:
+        return last[1]
 
 
 def cell_of(category):

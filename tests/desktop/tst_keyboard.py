@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from board import Board, cell_of  # noqa: E402
+from board import cell_of, settled_board  # noqa: E402
 from desktopkit import Display, GameCopy, Report, first_entry, wait_for  # noqa: E402
 
 EXE = sys.argv[1]
@@ -40,18 +40,7 @@ def main():
         def screen(until=lambda s: True):
             """The screen once two grabs agree and, where the test knows what the last key
             should show, once it shows it (or the last grab, for the check to fail on)."""
-            last = [None, None]
-
-            def read():
-                s = Board(display, win)
-                seen = s.seen()
-                same = seen == last[0]
-                last[:] = [seen, s]
-                return s if same and until(s) else None
-            try:
-                return wait_for("the window's pixels", read)
-            except AssertionError:
-                return last[1]
+            return settled_board(display, win, until)
 
         key("s")
         entered = []

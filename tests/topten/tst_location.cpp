@@ -3,6 +3,7 @@
 // (the second user, so that permission bits count) starts, loads, registers a
 // game and quits. Each case ends with every file of the folders, byte for
 // byte: what the save wrote where, and that nothing else changed.
+#include "support/LocationLists.h"
 #include "support/OtherUser.h"
 #include "support/TopTenFiles.h"
 #include "topten/TopTenLocation.h"
@@ -22,18 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A list holding Bob's 300, and that list after Ann's 250 (or an empty one's).
-TBytes Listed(std::initializer_list<std::pair<const char*, uint16_t>> games) {
-    TTopTenList list;
-    for (auto [name, score] : games) list.Add(name, "", score, 1);
-    return TableBytes(list);
-}
-const TBytes Bob = Listed({{"Bob", 300}});
-const TBytes BobAnn = Listed({{"Bob", 300}, {"Ann", 250}});
-const TBytes Ann = Listed({{"Ann", 250}});
-const TBytes Cid = Listed({{"Cid", 400}});
-const TBytes CidAnn = Listed({{"Cid", 400}, {"Ann", 250}});
 
 // Every entry below a folder: a file's bytes, or "dir" and its mode.
 using TTree = std::map<std::string, std::string>;

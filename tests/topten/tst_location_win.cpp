@@ -3,6 +3,7 @@
 // up for each case; the player starts, loads, registers a game and quits. Each
 // case ends with every file of the folders, byte for byte. Run under Wine,
 // which keeps Windows' file rules (attributes, sharing).
+#include "support/LocationLists.h"
 #include "support/TopTenFiles.h"
 #include "topten/SafeReplace.h"
 #include "topten/TopTenLocation.h"
@@ -24,17 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-TBytes Listed(std::initializer_list<std::pair<const char*, uint16_t>> games) {
-    TTopTenList list;
-    for (auto [name, score] : games) list.Add(name, "", score, 1);
-    return TableBytes(list);
-}
-const TBytes Bob = Listed({{"Bob", 300}});
-const TBytes BobAnn = Listed({{"Bob", 300}, {"Ann", 250}});
-const TBytes Ann = Listed({{"Ann", 250}});
-const TBytes Cid = Listed({{"Cid", 400}});
-const TBytes CidAnn = Listed({{"Cid", 400}, {"Ann", 250}});
 
 std::string Utf8(const fs::path& p) {
     const std::u8string s = p.u8string();

@@ -32,7 +32,7 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "support"))
 sys.path.insert(0, os.path.join(here, "..", "desktop"))
 sys.path.insert(0, here)
-from board import Board, cell_of  # noqa: E402
+from board import Board, cell_of, settled_board  # noqa: E402
 from desktopkit import (ABOUT_LINK, ABOUT_OK, ABOUT_URL, DICE_PANEL_GREEN, MAIN, Display, GameCopy, Report,  # noqa: E402
                         category, check_main_window, die, first_entry, holds, wait_for)
 from wine_desktop import WinePrefix  # noqa: E402
@@ -59,18 +59,7 @@ def main_window(timeout=30):
 def screen(win, until=lambda s: True):
     """The main window's pixels once two grabs agree and show what the test waits for (or
     the last grab, for the check to fail on)."""
-    last = [None, None]
-
-    def read():
-        s = Board(d, win)
-        seen = s.seen()
-        same = seen == last[0]
-        last[:] = [seen, s]
-        return s if same and until(s) else None
-    try:
-        return wait_for("the window's pixels", read)
-    except AssertionError:
-        return last[1]
+    return settled_board(d, win, until)
 
 
 def click(win, rect):
