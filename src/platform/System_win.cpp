@@ -37,7 +37,7 @@ std::optional<QByteArray> TSystem::Environment(const char* Name) const {
                                                         : std::optional<QByteArray>(QByteArray());
     std::vector<wchar_t> value(size);
     const DWORD n = GetEnvironmentVariableW(name.c_str(), value.data(), size);
-    return Utf8(std::wstring(value.data(), n).c_str());
+    return QString::fromWCharArray(value.data(), int(n)).toUtf8();
 }
 
 QByteArray TSystem::HomeFolder() const {
