@@ -199,9 +199,13 @@ def second_start(prefix, program, win, cwd):
     if not back:  # for the rest of the run
         d.run("wmctrl", "-i", "-a", win)
         wait_for("the window to come back", lambda: d.wm_state(win) == "Normal")
-    check("and no second window shows",
-          len(d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
-                    check=False).split()) == 1)
+    # The ended second start's windows go with its process, which wine's server tears down
+    # a moment after the exit.
+    def named_pentolo():
+        return d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
+                     check=False).split()
+    check("and no second window shows", holds(lambda: named_pentolo() == [win]),
+          str([(w, d.geometry(w)) for w in named_pentolo()]))
     # Boss minimises the window through the system, and disguises it.
     click(win, MAIN["btnBoss"])
     wait_for("the window to be iconic", lambda: d.wm_state(win) == "Iconic")
