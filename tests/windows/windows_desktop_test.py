@@ -147,7 +147,10 @@ def as_a_desktop_window(game, win):
     def over_sheet():
         found = []
         for w in shown_windows() - before:
-            hx, hy, hw, _ = d.geometry(w)
+            g = d.geometry(w)
+            if g is None:  # gone since the search: wine's helper windows come and go
+                continue
+            hx, hy, hw, _ = g
             if x + sheet.x <= hx < x + sheet.x + sheet.w and y + sheet.y <= hy < y + sheet.y + sheet.h:
                 found.append((w, hw))
         return found
