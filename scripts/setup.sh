@@ -29,6 +29,9 @@ game_packages=(
 test_packages=(
     # the unit and window tests
     libgtest-dev googletest
+    # the designs' round trip through Qt Designer's own form editor (its CMake package
+    # needs Qt's OpenGL widgets; the editor's library comes with qt6-tools-dev)
+    libqt6opengl6-dev
     # the fuzz targets: clang and its runtimes (libFuzzer, the sanitizers)
     clang libclang-rt-14-dev
     # the format check (scripts/check-format.sh), against .clang-format

@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>ScoreFrm</name>
+    <message>
+        <source>SCORING</source>
+        <translation>WERTUNG</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Wirft die Würfel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TDatelbl</name>
     <message>
         <source>January</source>
@@ -206,22 +225,6 @@ zeigen dieselbe Zahl</translation>
         <translation>Punkte: Summe aller Augen<byte value="xd"/>
 - immer frei</translation>
     </message>
-    <message>
-        <source>SCORING</source>
-        <translation>WERTUNG</translation>
-    </message>
-    <message>
-        <source>Roll</source>
-        <translation>Würfeln</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Wirft die Würfel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -277,69 +280,9 @@ Werbung stehen</translation>
         <source>Mph!</source>
         <translation>Pff!</translation>
     </message>
-    <message>
-        <source>About Pentolo</source>
-        <translation>Über Pentolo</translation>
-    </message>
-    <message>
-        <source>Pentolo Version 2.0</source>
-        <translation>Pentolo Version 2.0</translation>
-    </message>
-    <message>
-        <source>Orvek Software Website</source>
-        <translation>Orvek Software im Web</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmEnterTop</name>
-    <message>
-        <source>Top player registration</source>
-        <translation>Eintrag in die Bestenliste</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Glückwunsch!</translation>
-    </message>
-    <message>
-        <source>You&apos;ve entered the top ten!</source>
-        <translation>Du bist unter den besten zehn!</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Enter your name here</source>
-        <translation>Gib hier deinen Namen ein</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <translation>Stand:</translation>
-    </message>
-    <message>
-        <source>Rank:</source>
-        <translation>Platz:</translation>
-    </message>
-    <message>
-        <source>Quote:</source>
-        <translation>Motto:</translation>
-    </message>
-    <message>
-        <source>Enter your cool quote here</source>
-        <translation>Gib hier dein Motto ein</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbruch</translation>
-    </message>
     <message>
         <source>Total %1, rank %2.</source>
         <translation>Ergebnis %1, Platz %2.</translation>
@@ -460,14 +403,6 @@ Mindestens vier gleiche Würfel</translation>
         <translation>Punkte: Summe aller Augen@Immer frei</translation>
     </message>
     <message>
-        <source>Score sheet for the current game</source>
-        <translation>Spielzettel der laufenden Partie</translation>
-    </message>
-    <message>
-        <source>Score sheet</source>
-        <translation>Spielzettel</translation>
-    </message>
-    <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
     </message>
@@ -476,84 +411,12 @@ Mindestens vier gleiche Würfel</translation>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <source>Points:</source>
-        <translation>Stand:</translation>
-    </message>
-    <message>
-        <source>Rating:</source>
-        <translation>Quote:</translation>
-    </message>
-    <message>
-        <source>Your current score</source>
-        <translation>Deine Punkte bisher</translation>
-    </message>
-    <message>
-        <source>Rating relative to the best possible score</source>
-        <translation>Anteil an den bestmöglichen Punkten</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Eine neue Partie beginnen</translation>
-    </message>
-    <message>
-        <source>&amp;Top ten</source>
-        <translation>&amp;Rangliste</translation>
-    </message>
-    <message>
-        <source>Show the top scores list</source>
-        <translation>Die Bestenliste zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Back to work...</source>
-        <translation>Zurück an die Arbeit...</translation>
-    </message>
-    <message>
-        <source>&amp;Boss</source>
-        <translation>&amp;Chef</translation>
-    </message>
-    <message>
-        <source>Push if boss is coming... (enables stealth mode)</source>
-        <translation>Drücken, wenn der Chef kommt... (Tarnmodus)</translation>
-    </message>
-    <message>
         <source>How to Play</source>
         <translation>Spielregeln</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>&amp;Info</translation>
-    </message>
-    <message>
-        <source>About &quot;Pentolo&quot;</source>
-        <translation>Über &quot;Pentolo&quot;</translation>
-    </message>
-    <message>
-        <source>&amp;Roll</source>
-        <translation>&amp;Würfeln</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Wirft die Würfel</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <translation>Würfel</translation>
-    </message>
-    <message>
         <source>Die %1</source>
         <translation>Würfel %1</translation>
-    </message>
-    <message>
-        <source>Click to toggle &quot;hold&quot; mode</source>
-        <translation>Klicken, um den Würfel festzuhalten oder freizugeben</translation>
     </message>
     <message>
         <source>Roll: %1</source>
@@ -650,18 +513,6 @@ Mindestens vier gleiche Würfel</translation>
 <context>
     <name>TfrmTop10</name>
     <message>
-        <source>Top players list</source>
-        <translation>Bestenliste</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the top ten list?</source>
         <translation>Soll die Bestenliste wirklich gelöscht werden?</translation>
     </message>
@@ -676,6 +527,182 @@ Mindestens vier gleiche Würfel</translation>
     <message>
         <source>The list is empty.</source>
         <translation>Die Liste ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Pentolo</source>
+        <translation>Über Pentolo</translation>
+    </message>
+    <message>
+        <source>Pentolo Version 2.0</source>
+        <translation>Pentolo Version 2.0</translation>
+    </message>
+    <message>
+        <source>Orvek Software Website</source>
+        <translation>Orvek Software im Web</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnterTop</name>
+    <message>
+        <source>Top player registration</source>
+        <translation>Eintrag in die Bestenliste</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Du bist unter den besten zehn!</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Enter your name here</source>
+        <translation>Gib hier deinen Namen ein</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Stand:</translation>
+    </message>
+    <message>
+        <source>Rank:</source>
+        <translation>Platz:</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Motto:</translation>
+    </message>
+    <message>
+        <source>Enter your cool quote here</source>
+        <translation>Gib hier dein Motto ein</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Score sheet for the current game</source>
+        <translation>Spielzettel der laufenden Partie</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Spielzettel</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Stand:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Quote:</translation>
+    </message>
+    <message>
+        <source>Your current score</source>
+        <translation>Deine Punkte bisher</translation>
+    </message>
+    <message>
+        <source>Rating relative to the best possible score</source>
+        <translation>Anteil an den bestmöglichen Punkten</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Eine neue Partie beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Show the top scores list</source>
+        <translation>Die Bestenliste zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Top ten</source>
+        <translation>&amp;Rangliste</translation>
+    </message>
+    <message>
+        <source>Back to work...</source>
+        <translation>Zurück an die Arbeit...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Push if boss is coming... (enables stealth mode)</source>
+        <translation>Drücken, wenn der Chef kommt... (Tarnmodus)</translation>
+    </message>
+    <message>
+        <source>&amp;Boss</source>
+        <translation>&amp;Chef</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>About &quot;Pentolo&quot;</source>
+        <translation>Über &quot;Pentolo&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Wirft die Würfel</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Würfeln</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Click to toggle &quot;hold&quot; mode</source>
+        <translation>Klicken, um den Würfel festzuhalten oder freizugeben</translation>
+    </message>
+</context>
+<context>
+    <name>frmTop10</name>
+    <message>
+        <source>Top players list</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
     </message>
 </context>
 </TS>

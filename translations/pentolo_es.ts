@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>ScoreFrm</name>
+    <message>
+        <source>SCORING</source>
+        <translation>PUNTUACIÓN</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Tira los dados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>TDatelbl</name>
     <message>
         <source>January</source>
@@ -206,22 +225,6 @@ dados iguales</translation>
         <translation>Puntos: suma de los dados<byte value="xd"/>
 - siempre libre</translation>
     </message>
-    <message>
-        <source>SCORING</source>
-        <translation>PUNTUACIÓN</translation>
-    </message>
-    <message>
-        <source>Roll</source>
-        <translation>Tirar</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Tira los dados</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -277,69 +280,9 @@ los récords</translation>
         <source>Mph!</source>
         <translation>¡Bah!</translation>
     </message>
-    <message>
-        <source>About Pentolo</source>
-        <translation>Acerca de Pentolo</translation>
-    </message>
-    <message>
-        <source>Pentolo Version 2.0</source>
-        <translation>Pentolo versión 2.0</translation>
-    </message>
-    <message>
-        <source>Orvek Software Website</source>
-        <translation>Web de Orvek Software</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
 </context>
 <context>
     <name>TfrmEnterTop</name>
-    <message>
-        <source>Top player registration</source>
-        <translation>Registro de récords</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>¡Enhorabuena!</translation>
-    </message>
-    <message>
-        <source>You&apos;ve entered the top ten!</source>
-        <translation>¡Estás entre los diez mejores!</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Alias:</translation>
-    </message>
-    <message>
-        <source>Enter your name here</source>
-        <translation>Escribe aquí tu nombre</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Rank:</source>
-        <translation>Pos.:</translation>
-    </message>
-    <message>
-        <source>Quote:</source>
-        <translation>Frase:</translation>
-    </message>
-    <message>
-        <source>Enter your cool quote here</source>
-        <translation>Escribe aquí tu frase célebre</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
     <message>
         <source>Total %1, rank %2.</source>
         <translation>Total %1, puesto %2.</translation>
@@ -460,14 +403,6 @@ Al menos cuatro dados iguales</translation>
         <translation>Puntos: suma de los dados@Siempre libre</translation>
     </message>
     <message>
-        <source>Score sheet for the current game</source>
-        <translation>Hoja de puntos de la partida en curso</translation>
-    </message>
-    <message>
-        <source>Score sheet</source>
-        <translation>Hoja de puntos</translation>
-    </message>
-    <message>
         <source>Bonus</source>
         <translation>Bono</translation>
     </message>
@@ -476,84 +411,12 @@ Al menos cuatro dados iguales</translation>
         <translation>Puntuación</translation>
     </message>
     <message>
-        <source>Points:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Rating:</source>
-        <translation>Nota:</translation>
-    </message>
-    <message>
-        <source>Your current score</source>
-        <translation>Tus puntos hasta ahora</translation>
-    </message>
-    <message>
-        <source>Rating relative to the best possible score</source>
-        <translation>Parte de la mejor puntuación posible</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Nueva</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Empezar una partida nueva</translation>
-    </message>
-    <message>
-        <source>&amp;Top ten</source>
-        <translation>&amp;Récords</translation>
-    </message>
-    <message>
-        <source>Show the top scores list</source>
-        <translation>Ver la lista de récords</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Back to work...</source>
-        <translation>A trabajar...</translation>
-    </message>
-    <message>
-        <source>&amp;Boss</source>
-        <translation>&amp;Jefe</translation>
-    </message>
-    <message>
-        <source>Push if boss is coming... (enables stealth mode)</source>
-        <translation>Pulsa si viene el jefe... (modo camuflaje)</translation>
-    </message>
-    <message>
         <source>How to Play</source>
         <translation>Cómo jugar</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
-        <source>About &quot;Pentolo&quot;</source>
-        <translation>Acerca de &quot;Pentolo&quot;</translation>
-    </message>
-    <message>
-        <source>&amp;Roll</source>
-        <translation>&amp;Tirar</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Tira los dados</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <translation>Dados</translation>
-    </message>
-    <message>
         <source>Die %1</source>
         <translation>Dado %1</translation>
-    </message>
-    <message>
-        <source>Click to toggle &quot;hold&quot; mode</source>
-        <translation>Haz clic para fijar o soltar el dado</translation>
     </message>
     <message>
         <source>Roll: %1</source>
@@ -650,18 +513,6 @@ Al menos cuatro dados iguales</translation>
 <context>
     <name>TfrmTop10</name>
     <message>
-        <source>Top players list</source>
-        <translation>Lista de récords</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Borrar</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the top ten list?</source>
         <translation>¿Seguro que quieres borrar la lista de récords?</translation>
     </message>
@@ -676,6 +527,182 @@ Al menos cuatro dados iguales</translation>
     <message>
         <source>The list is empty.</source>
         <translation>La lista está vacía.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Pentolo</source>
+        <translation>Acerca de Pentolo</translation>
+    </message>
+    <message>
+        <source>Pentolo Version 2.0</source>
+        <translation>Pentolo versión 2.0</translation>
+    </message>
+    <message>
+        <source>Orvek Software Website</source>
+        <translation>Web de Orvek Software</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnterTop</name>
+    <message>
+        <source>Top player registration</source>
+        <translation>Registro de récords</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>¡Estás entre los diez mejores!</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Alias:</translation>
+    </message>
+    <message>
+        <source>Enter your name here</source>
+        <translation>Escribe aquí tu nombre</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Rank:</source>
+        <translation>Pos.:</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Frase:</translation>
+    </message>
+    <message>
+        <source>Enter your cool quote here</source>
+        <translation>Escribe aquí tu frase célebre</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Score sheet for the current game</source>
+        <translation>Hoja de puntos de la partida en curso</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Hoja de puntos</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Your current score</source>
+        <translation>Tus puntos hasta ahora</translation>
+    </message>
+    <message>
+        <source>Rating relative to the best possible score</source>
+        <translation>Parte de la mejor puntuación posible</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Empezar una partida nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>Show the top scores list</source>
+        <translation>Ver la lista de récords</translation>
+    </message>
+    <message>
+        <source>&amp;Top ten</source>
+        <translation>&amp;Récords</translation>
+    </message>
+    <message>
+        <source>Back to work...</source>
+        <translation>A trabajar...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Push if boss is coming... (enables stealth mode)</source>
+        <translation>Pulsa si viene el jefe... (modo camuflaje)</translation>
+    </message>
+    <message>
+        <source>&amp;Boss</source>
+        <translation>&amp;Jefe</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>About &quot;Pentolo&quot;</source>
+        <translation>Acerca de &quot;Pentolo&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Tira los dados</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Tirar</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Click to toggle &quot;hold&quot; mode</source>
+        <translation>Haz clic para fijar o soltar el dado</translation>
+    </message>
+</context>
+<context>
+    <name>frmTop10</name>
+    <message>
+        <source>Top players list</source>
+        <translation>Lista de récords</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>ScoreFrm</name>
+    <message>
+        <source>SCORING</source>
+        <translation>DÉCOMPTE</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lance les dés</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TDatelbl</name>
     <message>
         <source>January</source>
@@ -206,22 +225,6 @@ identiques</translation>
         <translation>Points&#xa0;: somme des dés<byte value="xd"/>
 - toujours libre</translation>
     </message>
-    <message>
-        <source>SCORING</source>
-        <translation>DÉCOMPTE</translation>
-    </message>
-    <message>
-        <source>Roll</source>
-        <translation>Lancer</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Lance les dés</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -277,69 +280,9 @@ a été effacé</translation>
         <source>Mph!</source>
         <translation>Pff&#xa0;!</translation>
     </message>
-    <message>
-        <source>About Pentolo</source>
-        <translation>À propos de Pentolo</translation>
-    </message>
-    <message>
-        <source>Pentolo Version 2.0</source>
-        <translation>Pentolo version 2.0</translation>
-    </message>
-    <message>
-        <source>Orvek Software Website</source>
-        <translation>Le site d&apos;Orvek Software</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmEnterTop</name>
-    <message>
-        <source>Top player registration</source>
-        <translation>Inscription au palmarès</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Félicitations&#xa0;!</translation>
-    </message>
-    <message>
-        <source>You&apos;ve entered the top ten!</source>
-        <translation>Vous êtes dans le top dix&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nom&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Enter your name here</source>
-        <translation>Saisissez votre nom ici</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <translation>Total&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Rank:</source>
-        <translation>Rang</translation>
-    </message>
-    <message>
-        <source>Quote:</source>
-        <translation>Mot&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Enter your cool quote here</source>
-        <translation>Saisissez ici votre petit mot</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
     <message>
         <source>Total %1, rank %2.</source>
         <translation>Total %1, rang %2.</translation>
@@ -460,14 +403,6 @@ Au moins quatre dés identiques</translation>
         <translation>Points&#xa0;: somme des dés@Toujours libre</translation>
     </message>
     <message>
-        <source>Score sheet for the current game</source>
-        <translation>Feuille de marque de la partie en cours</translation>
-    </message>
-    <message>
-        <source>Score sheet</source>
-        <translation>Feuille de marque</translation>
-    </message>
-    <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
     </message>
@@ -476,84 +411,12 @@ Au moins quatre dés identiques</translation>
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>Points:</source>
-        <translation>Total&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Rating:</source>
-        <translation>Note&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Your current score</source>
-        <translation>Vos points jusqu&apos;ici</translation>
-    </message>
-    <message>
-        <source>Rating relative to the best possible score</source>
-        <translation>Part du meilleur score possible</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Nouveau</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Commencer une nouvelle partie</translation>
-    </message>
-    <message>
-        <source>&amp;Top ten</source>
-        <translation>&amp;Palmarès</translation>
-    </message>
-    <message>
-        <source>Show the top scores list</source>
-        <translation>Afficher les meilleurs scores</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Back to work...</source>
-        <translation>Retour au travail...</translation>
-    </message>
-    <message>
-        <source>&amp;Boss</source>
-        <translation>Pa&amp;tron</translation>
-    </message>
-    <message>
-        <source>Push if boss is coming... (enables stealth mode)</source>
-        <translation>À presser si le patron arrive... (mode camouflage)</translation>
-    </message>
-    <message>
         <source>How to Play</source>
         <translation>Règles du jeu</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>À pr&amp;opos</translation>
-    </message>
-    <message>
-        <source>About &quot;Pentolo&quot;</source>
-        <translation>À propos de &quot;Pentolo&quot;</translation>
-    </message>
-    <message>
-        <source>&amp;Roll</source>
-        <translation>&amp;Lancer</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Lance les dés</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <translation>Dés</translation>
-    </message>
-    <message>
         <source>Die %1</source>
         <translation>Dé %1</translation>
-    </message>
-    <message>
-        <source>Click to toggle &quot;hold&quot; mode</source>
-        <translation>Cliquer pour garder ou relâcher le dé</translation>
     </message>
     <message>
         <source>Roll: %1</source>
@@ -650,18 +513,6 @@ Au moins quatre dés identiques</translation>
 <context>
     <name>TfrmTop10</name>
     <message>
-        <source>Top players list</source>
-        <translation>Palmarès</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Effacer</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the top ten list?</source>
         <translation>Voulez-vous vraiment effacer le palmarès&#xa0;?</translation>
     </message>
@@ -676,6 +527,182 @@ Au moins quatre dés identiques</translation>
     <message>
         <source>The list is empty.</source>
         <translation>La liste est vide.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Pentolo</source>
+        <translation>À propos de Pentolo</translation>
+    </message>
+    <message>
+        <source>Pentolo Version 2.0</source>
+        <translation>Pentolo version 2.0</translation>
+    </message>
+    <message>
+        <source>Orvek Software Website</source>
+        <translation>Le site d&apos;Orvek Software</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnterTop</name>
+    <message>
+        <source>Top player registration</source>
+        <translation>Inscription au palmarès</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Vous êtes dans le top dix&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter your name here</source>
+        <translation>Saisissez votre nom ici</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rank:</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Mot&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter your cool quote here</source>
+        <translation>Saisissez ici votre petit mot</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Score sheet for the current game</source>
+        <translation>Feuille de marque de la partie en cours</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Feuille de marque</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your current score</source>
+        <translation>Vos points jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>Rating relative to the best possible score</source>
+        <translation>Part du meilleur score possible</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Commencer une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Show the top scores list</source>
+        <translation>Afficher les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Top ten</source>
+        <translation>&amp;Palmarès</translation>
+    </message>
+    <message>
+        <source>Back to work...</source>
+        <translation>Retour au travail...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Push if boss is coming... (enables stealth mode)</source>
+        <translation>À presser si le patron arrive... (mode camouflage)</translation>
+    </message>
+    <message>
+        <source>&amp;Boss</source>
+        <translation>Pa&amp;tron</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>About &quot;Pentolo&quot;</source>
+        <translation>À propos de &quot;Pentolo&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lance les dés</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Click to toggle &quot;hold&quot; mode</source>
+        <translation>Cliquer pour garder ou relâcher le dé</translation>
+    </message>
+</context>
+<context>
+    <name>frmTop10</name>
+    <message>
+        <source>Top players list</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>ScoreFrm</name>
+    <message>
+        <source>SCORING</source>
+        <translation>PUNTEGGIO</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancia</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lancia i dadi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TDatelbl</name>
     <message>
         <source>January</source>
@@ -206,22 +225,6 @@ uguali</translation>
         <translation>Punti: somma dei dadi<byte value="xd"/>
 - sempre libera</translation>
     </message>
-    <message>
-        <source>SCORING</source>
-        <translation>PUNTEGGIO</translation>
-    </message>
-    <message>
-        <source>Roll</source>
-        <translation>Lancia</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Lancia i dadi</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -276,69 +279,9 @@ riprova più tardi...</translation>
         <source>Mph!</source>
         <translation>Uff!</translation>
     </message>
-    <message>
-        <source>About Pentolo</source>
-        <translation>Informazioni su Pentolo</translation>
-    </message>
-    <message>
-        <source>Pentolo Version 2.0</source>
-        <translation>Pentolo versione 2.0</translation>
-    </message>
-    <message>
-        <source>Orvek Software Website</source>
-        <translation>Sito di Orvek Software</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmEnterTop</name>
-    <message>
-        <source>Top player registration</source>
-        <translation>Iscrizione in classifica</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulazioni!</translation>
-    </message>
-    <message>
-        <source>You&apos;ve entered the top ten!</source>
-        <translation>Sei tra i primi dieci!</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Enter your name here</source>
-        <translation>Scrivi qui il tuo nome</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <translation>Punti:</translation>
-    </message>
-    <message>
-        <source>Rank:</source>
-        <translation>Pos.:</translation>
-    </message>
-    <message>
-        <source>Quote:</source>
-        <translation>Motto:</translation>
-    </message>
-    <message>
-        <source>Enter your cool quote here</source>
-        <translation>Scrivi qui il tuo motto</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
     <message>
         <source>Total %1, rank %2.</source>
         <translation>Totale %1, posizione %2.</translation>
@@ -459,14 +402,6 @@ Almeno quattro dadi uguali</translation>
         <translation>Punti: somma dei dadi@Sempre libera</translation>
     </message>
     <message>
-        <source>Score sheet for the current game</source>
-        <translation>Segnapunti della partita in corso</translation>
-    </message>
-    <message>
-        <source>Score sheet</source>
-        <translation>Segnapunti</translation>
-    </message>
-    <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
     </message>
@@ -475,84 +410,12 @@ Almeno quattro dadi uguali</translation>
         <translation>Punteggio</translation>
     </message>
     <message>
-        <source>Points:</source>
-        <translation>Punti:</translation>
-    </message>
-    <message>
-        <source>Rating:</source>
-        <translation>Voto:</translation>
-    </message>
-    <message>
-        <source>Your current score</source>
-        <translation>I tuoi punti finora</translation>
-    </message>
-    <message>
-        <source>Rating relative to the best possible score</source>
-        <translation>Quota del miglior punteggio possibile</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Nuova</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Inizia una nuova partita</translation>
-    </message>
-    <message>
-        <source>&amp;Top ten</source>
-        <translation>&amp;Classifica</translation>
-    </message>
-    <message>
-        <source>Show the top scores list</source>
-        <translation>Mostra la classifica dei migliori</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>Back to work...</source>
-        <translation>Torna al lavoro...</translation>
-    </message>
-    <message>
-        <source>&amp;Boss</source>
-        <translation>Ca&amp;po</translation>
-    </message>
-    <message>
-        <source>Push if boss is coming... (enables stealth mode)</source>
-        <translation>Premi se arriva il capo... (modalità mimetica)</translation>
-    </message>
-    <message>
         <source>How to Play</source>
         <translation>Come giocare</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>&amp;Info</translation>
-    </message>
-    <message>
-        <source>About &quot;Pentolo&quot;</source>
-        <translation>Informazioni su &quot;Pentolo&quot;</translation>
-    </message>
-    <message>
-        <source>&amp;Roll</source>
-        <translation>&amp;Lancia</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Lancia i dadi</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <translation>Dadi</translation>
-    </message>
-    <message>
         <source>Die %1</source>
         <translation>Dado %1</translation>
-    </message>
-    <message>
-        <source>Click to toggle &quot;hold&quot; mode</source>
-        <translation>Fai clic per tenere o liberare il dado</translation>
     </message>
     <message>
         <source>Roll: %1</source>
@@ -649,18 +512,6 @@ Almeno quattro dadi uguali</translation>
 <context>
     <name>TfrmTop10</name>
     <message>
-        <source>Top players list</source>
-        <translation>Classifica</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Azzera</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the top ten list?</source>
         <translation>Vuoi davvero azzerare la classifica?</translation>
     </message>
@@ -675,6 +526,182 @@ Almeno quattro dadi uguali</translation>
     <message>
         <source>The list is empty.</source>
         <translation>La lista è vuota.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Pentolo</source>
+        <translation>Informazioni su Pentolo</translation>
+    </message>
+    <message>
+        <source>Pentolo Version 2.0</source>
+        <translation>Pentolo versione 2.0</translation>
+    </message>
+    <message>
+        <source>Orvek Software Website</source>
+        <translation>Sito di Orvek Software</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnterTop</name>
+    <message>
+        <source>Top player registration</source>
+        <translation>Iscrizione in classifica</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Sei tra i primi dieci!</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Enter your name here</source>
+        <translation>Scrivi qui il tuo nome</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punti:</translation>
+    </message>
+    <message>
+        <source>Rank:</source>
+        <translation>Pos.:</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Motto:</translation>
+    </message>
+    <message>
+        <source>Enter your cool quote here</source>
+        <translation>Scrivi qui il tuo motto</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Score sheet for the current game</source>
+        <translation>Segnapunti della partita in corso</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Segnapunti</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Punti:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Voto:</translation>
+    </message>
+    <message>
+        <source>Your current score</source>
+        <translation>I tuoi punti finora</translation>
+    </message>
+    <message>
+        <source>Rating relative to the best possible score</source>
+        <translation>Quota del miglior punteggio possibile</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Inizia una nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Nuova</translation>
+    </message>
+    <message>
+        <source>Show the top scores list</source>
+        <translation>Mostra la classifica dei migliori</translation>
+    </message>
+    <message>
+        <source>&amp;Top ten</source>
+        <translation>&amp;Classifica</translation>
+    </message>
+    <message>
+        <source>Back to work...</source>
+        <translation>Torna al lavoro...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Push if boss is coming... (enables stealth mode)</source>
+        <translation>Premi se arriva il capo... (modalità mimetica)</translation>
+    </message>
+    <message>
+        <source>&amp;Boss</source>
+        <translation>Ca&amp;po</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Come giocare</translation>
+    </message>
+    <message>
+        <source>About &quot;Pentolo&quot;</source>
+        <translation>Informazioni su &quot;Pentolo&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lancia i dadi</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Lancia</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dadi</translation>
+    </message>
+    <message>
+        <source>Click to toggle &quot;hold&quot; mode</source>
+        <translation>Fai clic per tenere o liberare il dado</translation>
+    </message>
+</context>
+<context>
+    <name>frmTop10</name>
+    <message>
+        <source>Top players list</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Azzera</translation>
     </message>
 </context>
 </TS>

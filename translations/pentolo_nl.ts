@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>ScoreFrm</name>
+    <message>
+        <source>SCORING</source>
+        <translation>PUNTEN</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Gooien</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Gooit de stenen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TDatelbl</name>
     <message>
         <source>January</source>
@@ -206,22 +225,6 @@ gelijk</translation>
         <translation>Punten: som van alle ogen<byte value="xd"/>
 - altijd vrij</translation>
     </message>
-    <message>
-        <source>SCORING</source>
-        <translation>PUNTEN</translation>
-    </message>
-    <message>
-        <source>Roll</source>
-        <translation>Gooien</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Gooit de stenen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -276,69 +279,9 @@ is gewist</translation>
         <source>Mph!</source>
         <translation>Pff!</translation>
     </message>
-    <message>
-        <source>About Pentolo</source>
-        <translation>Over Pentolo</translation>
-    </message>
-    <message>
-        <source>Pentolo Version 2.0</source>
-        <translation>Pentolo versie 2.0</translation>
-    </message>
-    <message>
-        <source>Orvek Software Website</source>
-        <translation>Site van Orvek Software</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmEnterTop</name>
-    <message>
-        <source>Top player registration</source>
-        <translation>Inschrijving in de toplijst</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Gefeliciteerd!</translation>
-    </message>
-    <message>
-        <source>You&apos;ve entered the top ten!</source>
-        <translation>Je staat in de top tien!</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Naam:</translation>
-    </message>
-    <message>
-        <source>Enter your name here</source>
-        <translation>Typ hier je naam</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <translation>Score:</translation>
-    </message>
-    <message>
-        <source>Rank:</source>
-        <translation>Plek:</translation>
-    </message>
-    <message>
-        <source>Quote:</source>
-        <translation>Motto:</translation>
-    </message>
-    <message>
-        <source>Enter your cool quote here</source>
-        <translation>Typ hier je motto</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleer</translation>
-    </message>
     <message>
         <source>Total %1, rank %2.</source>
         <translation>Totaal %1, plek %2.</translation>
@@ -459,14 +402,6 @@ Minstens vier gelijke stenen</translation>
         <translation>Punten: som van alle ogen@Altijd vrij</translation>
     </message>
     <message>
-        <source>Score sheet for the current game</source>
-        <translation>Scoreblok van het huidige spel</translation>
-    </message>
-    <message>
-        <source>Score sheet</source>
-        <translation>Scoreblok</translation>
-    </message>
-    <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
     </message>
@@ -475,84 +410,12 @@ Minstens vier gelijke stenen</translation>
         <translation>Stand</translation>
     </message>
     <message>
-        <source>Points:</source>
-        <translation>Score:</translation>
-    </message>
-    <message>
-        <source>Rating:</source>
-        <translation>Cijfer:</translation>
-    </message>
-    <message>
-        <source>Your current score</source>
-        <translation>Je punten tot nu toe</translation>
-    </message>
-    <message>
-        <source>Rating relative to the best possible score</source>
-        <translation>Deel van de best mogelijke score</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Nieuw</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Een nieuw spel beginnen</translation>
-    </message>
-    <message>
-        <source>&amp;Top ten</source>
-        <translation>&amp;Toplijst</translation>
-    </message>
-    <message>
-        <source>Show the top scores list</source>
-        <translation>De lijst met topscores tonen</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Stoppen</translation>
-    </message>
-    <message>
-        <source>Back to work...</source>
-        <translation>Weer aan het werk...</translation>
-    </message>
-    <message>
-        <source>&amp;Boss</source>
-        <translation>&amp;Baas</translation>
-    </message>
-    <message>
-        <source>Push if boss is coming... (enables stealth mode)</source>
-        <translation>Indrukken als de baas eraan komt... (camouflagestand)</translation>
-    </message>
-    <message>
         <source>How to Play</source>
         <translation>Speluitleg</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>&amp;Over</translation>
-    </message>
-    <message>
-        <source>About &quot;Pentolo&quot;</source>
-        <translation>Over &quot;Pentolo&quot;</translation>
-    </message>
-    <message>
-        <source>&amp;Roll</source>
-        <translation>&amp;Gooien</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Gooit de stenen</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <translation>Stenen</translation>
-    </message>
-    <message>
         <source>Die %1</source>
         <translation>Steen %1</translation>
-    </message>
-    <message>
-        <source>Click to toggle &quot;hold&quot; mode</source>
-        <translation>Klik om de steen vast te houden of los te laten</translation>
     </message>
     <message>
         <source>Roll: %1</source>
@@ -649,18 +512,6 @@ Minstens vier gelijke stenen</translation>
 <context>
     <name>TfrmTop10</name>
     <message>
-        <source>Top players list</source>
-        <translation>Toplijst</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Wissen</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the top ten list?</source>
         <translation>Weet je zeker dat je de toplijst wilt wissen?</translation>
     </message>
@@ -675,6 +526,182 @@ Minstens vier gelijke stenen</translation>
     <message>
         <source>The list is empty.</source>
         <translation>De lijst is leeg.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Pentolo</source>
+        <translation>Over Pentolo</translation>
+    </message>
+    <message>
+        <source>Pentolo Version 2.0</source>
+        <translation>Pentolo versie 2.0</translation>
+    </message>
+    <message>
+        <source>Orvek Software Website</source>
+        <translation>Site van Orvek Software</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnterTop</name>
+    <message>
+        <source>Top player registration</source>
+        <translation>Inschrijving in de toplijst</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Je staat in de top tien!</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Enter your name here</source>
+        <translation>Typ hier je naam</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Rank:</source>
+        <translation>Plek:</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Motto:</translation>
+    </message>
+    <message>
+        <source>Enter your cool quote here</source>
+        <translation>Typ hier je motto</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleer</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Score sheet for the current game</source>
+        <translation>Scoreblok van het huidige spel</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Scoreblok</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Cijfer:</translation>
+    </message>
+    <message>
+        <source>Your current score</source>
+        <translation>Je punten tot nu toe</translation>
+    </message>
+    <message>
+        <source>Rating relative to the best possible score</source>
+        <translation>Deel van de best mogelijke score</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Een nieuw spel beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>Show the top scores list</source>
+        <translation>De lijst met topscores tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Top ten</source>
+        <translation>&amp;Toplijst</translation>
+    </message>
+    <message>
+        <source>Back to work...</source>
+        <translation>Weer aan het werk...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>Push if boss is coming... (enables stealth mode)</source>
+        <translation>Indrukken als de baas eraan komt... (camouflagestand)</translation>
+    </message>
+    <message>
+        <source>&amp;Boss</source>
+        <translation>&amp;Baas</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Speluitleg</translation>
+    </message>
+    <message>
+        <source>About &quot;Pentolo&quot;</source>
+        <translation>Over &quot;Pentolo&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Gooit de stenen</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Gooien</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Stenen</translation>
+    </message>
+    <message>
+        <source>Click to toggle &quot;hold&quot; mode</source>
+        <translation>Klik om de steen vast te houden of los te laten</translation>
+    </message>
+</context>
+<context>
+    <name>frmTop10</name>
+    <message>
+        <source>Top players list</source>
+        <translation>Toplijst</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Wissen</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>ScoreFrm</name>
+    <message>
+        <source>SCORING</source>
+        <translation>PONTUAÇÃO</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lança os dados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TDatelbl</name>
     <message>
         <source>January</source>
@@ -206,22 +225,6 @@ iguais</translation>
         <translation>Pontos: soma dos dados<byte value="xd"/>
 - sempre livre</translation>
     </message>
-    <message>
-        <source>SCORING</source>
-        <translation>PONTUAÇÃO</translation>
-    </message>
-    <message>
-        <source>Roll</source>
-        <translation>Lançar</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Lança os dados</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -276,69 +279,9 @@ foram apagados</translation>
         <source>Mph!</source>
         <translation>Hunf!</translation>
     </message>
-    <message>
-        <source>About Pentolo</source>
-        <translation>Sobre o Pentolo</translation>
-    </message>
-    <message>
-        <source>Pentolo Version 2.0</source>
-        <translation>Pentolo versão 2.0</translation>
-    </message>
-    <message>
-        <source>Orvek Software Website</source>
-        <translation>Site da Orvek Software</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
 </context>
 <context>
     <name>TfrmEnterTop</name>
-    <message>
-        <source>Top player registration</source>
-        <translation>Registro de recorde</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Parabéns!</translation>
-    </message>
-    <message>
-        <source>You&apos;ve entered the top ten!</source>
-        <translation>Você está entre os dez melhores!</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Enter your name here</source>
-        <translation>Digite aqui o seu nome</translation>
-    </message>
-    <message>
-        <source>Score:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Rank:</source>
-        <translation>Pos.:</translation>
-    </message>
-    <message>
-        <source>Quote:</source>
-        <translation>Frase:</translation>
-    </message>
-    <message>
-        <source>Enter your cool quote here</source>
-        <translation>Digite aqui a sua frase de efeito</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
     <message>
         <source>Total %1, rank %2.</source>
         <translation>Total %1, posição %2.</translation>
@@ -459,14 +402,6 @@ Pelo menos quatro dados iguais</translation>
         <translation>Pontos: soma dos dados@Sempre livre</translation>
     </message>
     <message>
-        <source>Score sheet for the current game</source>
-        <translation>Folha de pontos da partida atual</translation>
-    </message>
-    <message>
-        <source>Score sheet</source>
-        <translation>Folha de pontos</translation>
-    </message>
-    <message>
         <source>Bonus</source>
         <translation>Bônus</translation>
     </message>
@@ -475,84 +410,12 @@ Pelo menos quatro dados iguais</translation>
         <translation>Placar</translation>
     </message>
     <message>
-        <source>Points:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source>Rating:</source>
-        <translation>Nota:</translation>
-    </message>
-    <message>
-        <source>Your current score</source>
-        <translation>Seus pontos até agora</translation>
-    </message>
-    <message>
-        <source>Rating relative to the best possible score</source>
-        <translation>Parte da melhor pontuação possível</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Novo jogo</translation>
-    </message>
-    <message>
-        <source>Start a new game</source>
-        <translation>Começar uma nova partida</translation>
-    </message>
-    <message>
-        <source>&amp;Top ten</source>
-        <translation>&amp;Recordes</translation>
-    </message>
-    <message>
-        <source>Show the top scores list</source>
-        <translation>Mostrar a lista de recordes</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>Back to work...</source>
-        <translation>De volta ao trabalho...</translation>
-    </message>
-    <message>
-        <source>&amp;Boss</source>
-        <translation>&amp;Chefe</translation>
-    </message>
-    <message>
-        <source>Push if boss is coming... (enables stealth mode)</source>
-        <translation>Aperte se o chefe vier... (modo disfarce)</translation>
-    </message>
-    <message>
         <source>How to Play</source>
         <translation>Como jogar</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>S&amp;obre</translation>
-    </message>
-    <message>
-        <source>About &quot;Pentolo&quot;</source>
-        <translation>Sobre o &quot;Pentolo&quot;</translation>
-    </message>
-    <message>
-        <source>&amp;Roll</source>
-        <translation>&amp;Lançar</translation>
-    </message>
-    <message>
-        <source>Rolls the dice</source>
-        <translation>Lança os dados</translation>
-    </message>
-    <message>
-        <source>Dice</source>
-        <translation>Dados</translation>
-    </message>
-    <message>
         <source>Die %1</source>
         <translation>Dado %1</translation>
-    </message>
-    <message>
-        <source>Click to toggle &quot;hold&quot; mode</source>
-        <translation>Clique para segurar ou soltar o dado</translation>
     </message>
     <message>
         <source>Roll: %1</source>
@@ -649,18 +512,6 @@ Pelo menos quatro dados iguais</translation>
 <context>
     <name>TfrmTop10</name>
     <message>
-        <source>Top players list</source>
-        <translation>Lista de recordes</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>&amp;Apagar</translation>
-    </message>
-    <message>
         <source>Are you sure you want to clear the top ten list?</source>
         <translation>Tem certeza de que quer apagar a lista de recordes?</translation>
     </message>
@@ -675,6 +526,182 @@ Pelo menos quatro dados iguais</translation>
     <message>
         <source>The list is empty.</source>
         <translation>A lista está vazia.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Pentolo</source>
+        <translation>Sobre o Pentolo</translation>
+    </message>
+    <message>
+        <source>Pentolo Version 2.0</source>
+        <translation>Pentolo versão 2.0</translation>
+    </message>
+    <message>
+        <source>Orvek Software Website</source>
+        <translation>Site da Orvek Software</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnterTop</name>
+    <message>
+        <source>Top player registration</source>
+        <translation>Registro de recorde</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Você está entre os dez melhores!</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Enter your name here</source>
+        <translation>Digite aqui o seu nome</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Rank:</source>
+        <translation>Pos.:</translation>
+    </message>
+    <message>
+        <source>Quote:</source>
+        <translation>Frase:</translation>
+    </message>
+    <message>
+        <source>Enter your cool quote here</source>
+        <translation>Digite aqui a sua frase de efeito</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Score sheet for the current game</source>
+        <translation>Folha de pontos da partida atual</translation>
+    </message>
+    <message>
+        <source>Score sheet</source>
+        <translation>Folha de pontos</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Your current score</source>
+        <translation>Seus pontos até agora</translation>
+    </message>
+    <message>
+        <source>Rating relative to the best possible score</source>
+        <translation>Parte da melhor pontuação possível</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Começar uma nova partida</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>Show the top scores list</source>
+        <translation>Mostrar a lista de recordes</translation>
+    </message>
+    <message>
+        <source>&amp;Top ten</source>
+        <translation>&amp;Recordes</translation>
+    </message>
+    <message>
+        <source>Back to work...</source>
+        <translation>De volta ao trabalho...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Push if boss is coming... (enables stealth mode)</source>
+        <translation>Aperte se o chefe vier... (modo disfarce)</translation>
+    </message>
+    <message>
+        <source>&amp;Boss</source>
+        <translation>&amp;Chefe</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>About &quot;Pentolo&quot;</source>
+        <translation>Sobre o &quot;Pentolo&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>S&amp;obre</translation>
+    </message>
+    <message>
+        <source>Rolls the dice</source>
+        <translation>Lança os dados</translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Lançar</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Click to toggle &quot;hold&quot; mode</source>
+        <translation>Clique para segurar ou soltar o dado</translation>
+    </message>
+</context>
+<context>
+    <name>frmTop10</name>
+    <message>
+        <source>Top players list</source>
+        <translation>Lista de recordes</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Apagar</translation>
     </message>
 </context>
 </TS>

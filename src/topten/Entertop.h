@@ -10,7 +10,7 @@
 class TTopTenList;
 
 // The controls are the dialog's design, Entertop.ui.
-class TfrmEnterTop : public TSideForm, public Ui::TfrmEnterTop {
+class TfrmEnterTop : public TSideForm, public Ui::frmEnterTop {
     Q_OBJECT
 public:
     // A confirmed registration goes into TopTen.

@@ -10,7 +10,7 @@
 class TLabel;
 
 // The controls are the list's design, Top10.ui.
-class TfrmTop10 : public TSideForm, public Ui::TfrmTop10 {
+class TfrmTop10 : public TSideForm, public Ui::frmTop10 {
     Q_OBJECT
 public:
     // Shows TopTen, and clears it on a confirmed Clear.

@@ -13,7 +13,7 @@ class TSystem;
 QString AboutMessage(uint16_t Index);
 
 // The controls are the box's design, About.ui.
-class TfrmAbout : public TSideForm, public Ui::TfrmAbout {
+class TfrmAbout : public TSideForm, public Ui::frmAbout {
     Q_OBJECT
 public:
     // The system gives the tick count that picks the message, the Shift key's

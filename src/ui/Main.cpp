@@ -38,9 +38,10 @@
 namespace {
 
 // The background: a 600 x 467 picture stretched to bg1, which fills the
-// window; the picture and size are those of Main.ui, which the build reads.
-const char* const BackgroundPath = PENTOLO_BACKGROUND_PATH;
-const QSize BackgroundSize(PENTOLO_BACKGROUND_WIDTH, PENTOLO_BACKGROUND_HEIGHT);
+// window. Decoding starts before Main.ui is set up, so its picture and size
+// stand here too; a window test holds them to the design's.
+const char* const BackgroundPath = ":/assets/background.jpg";
+const QSize BackgroundSize(570, 470);
 
 const QColor Lime(0, 255, 0);
 
@@ -72,6 +73,8 @@ TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Sid
         const TDesignFonts fonts(this);
         setupUi(this);
     }
+    MSOfficeCaption1 = new TMSOfficeCaption(this);
+    MSOfficeCaption1->setObjectName(QStringLiteral("MSOfficeCaption1"));
     // The draggable background puts itself under every control; the picture
     // goes under it.
     bg1->lower();
@@ -97,6 +100,14 @@ TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Sid
 
 TfrmMain::~TfrmMain() = default;
 
+QString TfrmMain::BackgroundPicture() {
+    return QString::fromLatin1(BackgroundPath);
+}
+
+QSize TfrmMain::BackgroundBox() {
+    return BackgroundSize;
+}
+
 void TfrmMain::PrefetchBackground() {
     PrefetchStretchedPicture(BackgroundPath, BackgroundSize, DecodeJpeg);
 }
@@ -121,7 +132,8 @@ void TfrmMain::FormCreate() {
     TBitBtn* const buttons[] = {BitBtn1, BitBtn2, BitBtn3,  BitBtn4,  BitBtn5,  BitBtn6, BitBtn7,
                                 BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn12, BitBtn13};
     for (int c = 1; c <= CategoryCount; ++c) {
-        // The caption and hint are the category's own, as its rules give them.
+        // The caption and hint are the category's own, as its rules give them,
+        // in the player's language (Main.ui carries the English captions).
         FCatButtons[c] = buttons[c - 1];
         FCatButtons[c]->setText(QCoreApplication::translate("TfrmMain", Categories[c].Caption));
         SetHint(FCatButtons[c], QCoreApplication::translate("TfrmMain", Categories[c].Hint));

@@ -15,15 +15,16 @@
 #include <QWidget>
 #include <memory>
 
+class TMSOfficeCaption;
 class TPBJustOne;
 class TSideWindows;
 class TSystem;
 class TTopTenList;
 
 // The controls, their places, captions, hints, fonts and pictures are the
-// window's design, Main.ui; uic makes them (Ui::TfrmMain, whose members are
+// window's design, Main.ui; uic makes them (Ui::frmMain, whose members are
 // the controls by their names).
-class TfrmMain : public QWidget, public Ui::TfrmMain {
+class TfrmMain : public QWidget, public Ui::frmMain {
     Q_OBJECT
 public:
     // The system gives the clock that seeds the dice and the date label's time.
@@ -39,6 +40,9 @@ public:
     // Starts decoding the background picture ahead of the window, on a thread
     // of its own, so that it overlaps the start-up's other work.
     static void PrefetchBackground();
+    // The picture and size that decoding starts with: bg1's in the design.
+    static QString BackgroundPicture();
+    static QSize BackgroundBox();
 
     const TGame& Game() const { return FGame; }
 
@@ -48,6 +52,9 @@ public:
     TArray<TLabel*, 1, DiceCount> Label;            // Label1..Label5: the hold marks
     // The single-instance guard: made before the window, so not in its design.
     TPBJustOne* PBJustOne1;
+    // The caption-bar painter of the window's design: an object, not a
+    // control, so made with the window rather than in Main.ui.
+    TMSOfficeCaption* MSOfficeCaption1;
 
     // Handlers.
     void FormCreate();

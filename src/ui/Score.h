@@ -9,7 +9,7 @@
 class TLabel;
 
 // The controls are the page's design, Score.ui.
-class TScoreFrm : public TSideForm, public Ui::TScoreFrm {
+class TScoreFrm : public TSideForm, public Ui::ScoreFrm {
     Q_OBJECT
 public:
     // MainWindow gets the keyboard back when the page closes; the page stays a

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+class TForm1 : public QWidget, public Ui::Form1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);

@@ -19,6 +19,30 @@ private slots:
     void init() { Fresh(); }
     void cleanup() { Done(); }
 
+    // The background's decoding starts before the design is set up, with the
+    // picture and size the window keeps for it: those must be bg1's, and the
+    // draggable background must lie over all of it.
+    void backgroundIsTheDesigns() {
+        QCOMPARE(M->bg1->geometry(), QRect(QPoint(0, 0), TfrmMain::BackgroundBox()));
+        QCOMPARE(M->bg1->property("StretchedPicture").toString(), TfrmMain::BackgroundPicture());
+        QCOMPARE(M->size(), TfrmMain::BackgroundBox());
+        QCOMPARE(M->CoolForm1->geometry(), M->rect());
+    }
+
+    // The category buttons' captions come from the category table, translated;
+    // the design carries the English ones, so that what Designer shows is what
+    // the player sees.
+    void designShowsTheCategoryCaptions() {
+        QWidget form;
+        Ui::frmMain design;
+        design.setupUi(&form);
+        for (int k = 1; k <= CategoryCount; ++k) {
+            auto* button = form.findChild<QAbstractButton*>(QString("BitBtn%1").arg(k));
+            QVERIFY(button);
+            QCOMPARE(button->text(), QString(Categories[k].Caption));
+        }
+    }
+
     void controlsAreAtTheirPlaces() {
         struct Row {
             QWidget* w;

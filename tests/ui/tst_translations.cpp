@@ -538,7 +538,8 @@ void TranslationsTest::localeChoosesTheLanguage() {
     };
     for (const TCase& c : cases) {
         auto translator = InstallTranslation(QLocale(c.Locale));
-        QCOMPARE(TfrmMain::tr("&Start"), QString::fromUtf8(c.Start));
+        // The caption is the design's, translated in the design's context.
+        QCOMPARE(QCoreApplication::translate("frmMain", "&Start"), QString::fromUtf8(c.Start));
     }
 }
 
