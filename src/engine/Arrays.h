@@ -24,3 +24,14 @@ template <class T, int Lo, int Hi> struct TArray {
     }
     constexpr void Fill(const T& v) { Items.fill(v); }
 };
+
+// A TArray made from a table written out by hand, which must have exactly one
+// item for each index: checked when compiled, since a table that fell short
+// would otherwise be filled up with empty items without a word.
+template <int Lo, int Hi, class T, std::size_t N>
+constexpr TArray<T, Lo, Hi> MakeArray(const T (&Table)[N]) {
+    static_assert(N == TArray<T, Lo, Hi>::Count, "the table has not one item for each index");
+    TArray<T, Lo, Hi> result;
+    for (std::size_t i = 0; i < N; ++i) result.Items[i] = Table[i];
+    return result;
+}

@@ -4,7 +4,8 @@
 
 // The texts stand exactly as the game has always shown them, odd spacing and all
 // ("2's-  Always"): docs/deliberate.md.
-const TArray<TCategory, 1, CategoryCount> Categories = {{{
+namespace {
+const TCategory CategoryTable[] = {
     {QT_TRANSLATE_NOOP("TfrmMain", "One"),
      QT_TRANSLATE_NOOP("TfrmMain", "Score: sum of all 1's - Always available"), "",
      QT_TRANSLATE_NOOP("TScoreFrm", "Score: sum of all 1's - Always available"), 5},
@@ -60,7 +61,10 @@ const TArray<TCategory, 1, CategoryCount> Categories = {{{
      QT_TRANSLATE_NOOP("TfrmMain", "Score: sum of all dice@Always available"),
      QT_TRANSLATE_NOOP("TScoreFrm", "Chance"),
      QT_TRANSLATE_NOOP("TScoreFrm", "Score: sum of all dice \r\n- Always available"), 30},
-}}};
+};
+} // namespace
+
+const TArray<TCategory, 1, CategoryCount> Categories = MakeArray<1, CategoryCount>(CategoryTable);
 
 void CalcPotentials(TScoreArray& Potentials, std::span<const uint16_t> Dice) {
     Potentials.Fill(0);

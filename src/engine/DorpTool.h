@@ -22,6 +22,7 @@ enum TCategoryNo : int {
     FiveOfAKind = 12,
     Chance = 13,
 };
+static_assert(Chance == CategoryCount, "the last category is Chance");
 
 // Scores by category; a negative value marks an empty category.
 using TScoreArray = TArray<int32_t, 1, CategoryCount>;

@@ -131,6 +131,7 @@ void TfrmMain::FormCreate() {
     }
     TBitBtn* const buttons[] = {BitBtn1, BitBtn2, BitBtn3,  BitBtn4,  BitBtn5,  BitBtn6, BitBtn7,
                                 BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn12, BitBtn13};
+    static_assert(std::size(buttons) == CategoryCount, "one button for each category");
     for (int c = 1; c <= CategoryCount; ++c) {
         // The caption and hint are the category's own, as its rules give them,
         // in the player's language (Main.ui carries the English captions).

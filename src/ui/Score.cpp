@@ -31,6 +31,8 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
                              lblRule11, lblRule12, lblRule13};
     TLabel* const names[] = {lblName7,  lblName8,  lblName9, lblName10,
                              lblName11, lblName12, lblName13};
+    static_assert(std::size(rules) == CategoryCount, "one rule for each category");
+    static_assert(std::size(names) == CategoryCount - UpperCount, "a name for each lower category");
     auto readWith = [](TLabel* rule, const QString& name) {
         rule->setAccessibleName(name + QStringLiteral(": ") + rule->text().simplified());
     };

@@ -47,6 +47,10 @@ TSheetContent BlankContent() {
 
 } // namespace
 
+// Two columns of seven cells: the upper categories and the bonus, then the lower ones.
+static_assert(TSheet::Rows == UpperCount + 1 && TSheet::Columns * TSheet::Rows == CategoryCount + 1,
+              "the grid has one cell for each category and the bonus");
+
 int32_t TSheet::CellOf(int Category) {
     return Category <= UpperCount ? Category - 1 : Category;
 }

@@ -15,15 +15,15 @@ TScoreArray Potentials(std::vector<uint16_t> dice) {
     return p;
 }
 
-std::array<int32_t, 13> AsList(const TScoreArray& a) {
-    std::array<int32_t, 13> r{};
-    for (int c = 1; c <= 13; ++c) r[c - 1] = a[c];
+std::array<int32_t, CategoryCount> AsList(const TScoreArray& a) {
+    std::array<int32_t, CategoryCount> r{};
+    for (int c = 1; c <= CategoryCount; ++c) r[c - 1] = a[c];
     return r;
 }
 
 struct PotentialCase {
     std::vector<uint16_t> dice;
-    std::array<int32_t, 13> expected;
+    std::array<int32_t, CategoryCount> expected;
 };
 
 TEST(CalcPotentials, KnownThrows) {
@@ -62,7 +62,7 @@ TEST(CalcPotentials, AllThrowsMatchRulesByFaceCounts) {
             return true;
         };
 
-        std::array<int32_t, 13> expected{};
+        std::array<int32_t, CategoryCount> expected{};
         for (int f = 1; f <= 6; ++f) expected[f - 1] = f * count[f];
         expected[6] = most >= 3 ? sum : 0;
         expected[7] = most >= 4 ? sum : 0;
@@ -89,7 +89,8 @@ TEST(Categories, CaptionsHintsAndBestScores) {
     EXPECT_STREQ(Categories[10].Caption, "4 in a row");
     EXPECT_STREQ(Categories[12].Caption, "Pentolo!");
     const int32_t best[] = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 30};
-    for (int c = 1; c <= 13; ++c) EXPECT_EQ(Categories[c].Best, best[c - 1]) << c;
+    static_assert(std::size(best) == CategoryCount);
+    for (int c = 1; c <= CategoryCount; ++c) EXPECT_EQ(Categories[c].Best, best[c - 1]) << c;
 }
 
 TScoreArray Sheet(std::initializer_list<std::pair<int, int32_t>> filled) {
@@ -107,7 +108,7 @@ struct TotalsCase {
 
 TEST(CalcTotals, Sheets) {
     TScoreArray allBest, allZero;
-    for (int c = 1; c <= 13; ++c) allBest[c] = Categories[c].Best, allZero[c] = 0;
+    for (int c = 1; c <= CategoryCount; ++c) allBest[c] = Categories[c].Best, allZero[c] = 0;
     const TotalsCase cases[] = {
         {"empty", Sheet({}), {0, 0, 0, 0}},
         {"only 12", Sheet({{12, 50}}), {50, 0, 100, 0}},

@@ -142,6 +142,7 @@ TEST_F(GameFlow, ThirteenEntriesEndTheGameWithTotalAndSeed) {
     TimeOfDay = 12345678;
     Game.Start();
     const int32_t expected[] = {1, 4, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 13};
+    static_assert(std::size(expected) == CategoryCount);
     TGame::TEntry entry;
     for (int c = 1; c <= CategoryCount; ++c) {
         SCOPED_TRACE(c);

@@ -52,7 +52,7 @@ protected:
             QVERIFY(!M->Game().Dice()[i].Held);
             QCOMPARE(M->Label[i]->text(), QString());
         }
-        for (int c = 1; c <= 13; ++c) QVERIFY(!M->FCatButtons[c]->isEnabled());
+        for (int c = 1; c <= CategoryCount; ++c) QVERIFY(!M->FCatButtons[c]->isEnabled());
     }
 
     void CheckTurnStart() {
@@ -65,7 +65,8 @@ protected:
             QCOMPARE(M->Dice[i]->Value(), uint16_t(0));
             QVERIFY(!M->Game().Dice()[i].Held);
         }
-        for (int c = 1; c <= 13; ++c) QCOMPARE(M->FCatButtons[c]->isEnabled(), !M->Game().Used(c));
+        for (int c = 1; c <= CategoryCount; ++c)
+            QCOMPARE(M->FCatButtons[c]->isEnabled(), !M->Game().Used(c));
         QVERIFY(M->lblBonus->isVisible());
     }
 

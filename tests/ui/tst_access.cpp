@@ -164,7 +164,7 @@ private slots:
             {M->FCatButtons[10],
              "button | 4 in a row | Score: 30\nMust have a small straight (i.e. four dice in a "
              "row) | disabled"},
-            {M->FCatButtons[13],
+            {M->FCatButtons[Chance],
              "button | Chance | Score: sum of all dice\nAlways available | disabled"},
             {M->Dice[1], "check box | Die 1 | Click to toggle \"hold\" mode | invisible checkable"},
             {M->Dice[5], "check box | Die 5 | Click to toggle \"hold\" mode | invisible checkable"},
@@ -370,7 +370,7 @@ private slots:
                  QString("Six: %1 entered.").arg(M->Game().Scores()[6]));
         QVERIFY2(sixth.endsWith(totals.Bonus ? ". Bonus 35." : ". No bonus."), qPrintable(sixth));
         QCOMPARE(LastToldReader(M), QString("Chance: %1 entered. Points %2. Game over.")
-                                        .arg(M->Game().Scores()[13])
+                                        .arg(M->Game().Scores()[Chance])
                                         .arg(totals.Total));
         QVERIFY(registration.Acted());
         QCOMPARE(fields, QStringList({"edit | Name: | Enter your name here | ",
@@ -386,10 +386,10 @@ private slots:
             {M->btnRoll, "button | Roll: 2 | Rolls the dice | disabled"},
             {M->Dice[1], "check box | Die 1 | Click to toggle \"hold\" mode | invisible checkable"},
         });
-        QCOMPARE(Read(M->FCatButtons[13]),
+        QCOMPARE(Read(M->FCatButtons[Chance]),
                  QString("button | Chance | Entered %1. Score: sum of all dice\nAlways available"
                          " | disabled")
-                     .arg(M->Game().Scores()[13]));
+                     .arg(M->Game().Scores()[Chance]));
     }
 };
 

@@ -51,7 +51,7 @@ private slots:
             dice << M->Dice[i]->Value();
             held << M->Game().Dice()[i].Held;
         }
-        for (int c = 1; c <= 13; ++c) potentials << M->Game().Potential()[c];
+        for (int c = 1; c <= CategoryCount; ++c) potentials << M->Game().Potential()[c];
 
         M->btnBossClick();
         QVERIFY(BossActive());
@@ -68,10 +68,11 @@ private slots:
             QCOMPARE(int(M->Dice[i]->Value()), dice[i - 1]);
             QCOMPARE(int(M->Game().Dice()[i].Held), held[i - 1]);
         }
-        for (int c = 1; c <= 13; ++c) QCOMPARE(M->Game().Potential()[c], potentials[c - 1]);
+        for (int c = 1; c <= CategoryCount; ++c)
+            QCOMPARE(M->Game().Potential()[c], potentials[c - 1]);
         // The throw's potentials can still be entered.
-        M->BitBtn1Click(M->FCatButtons[13]);
-        QCOMPARE(M->Game().Scores()[13], potentials[12]);
+        M->BitBtn1Click(M->FCatButtons[Chance]);
+        QCOMPARE(M->Game().Scores()[Chance], potentials[Chance - 1]);
     }
 
     void closingTheLastShownWindowDoesNotEndTheProgram() {

@@ -22,7 +22,7 @@ private slots:
         CheckIdle();
         QCOMPARE(M->Game().RollNo(), 0);
         QCOMPARE(M->btnRoll->text(), QString("&Roll"));
-        for (int c = 1; c <= 13; ++c) {
+        for (int c = 1; c <= CategoryCount; ++c) {
             QCOMPARE(M->Game().Scores()[c], -1);
             QVERIFY(!M->Game().Used(c));
         }
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE((*W->Windows->TopTen)[1].Seed, M->Game().Seed());
         // The finished game stays on show until the next Start.
         QCOMPARE(M->Game().Seed(), uint16_t(24910));
-        QVERIFY(M->Game().Used(1) && M->Game().Used(13));
+        QVERIFY(M->Game().Used(1) && M->Game().Used(Chance));
     }
 
     void cancelledRegistrationShowsNoList() {
@@ -189,13 +189,13 @@ private slots:
         M->btnNewGameClick();
         for (int c = 1; c <= 12; ++c) PlayTurn(c, 1);
         M->btnRollClick();
-        QWidget* holder = fromRoll ? static_cast<QWidget*>(M->btnRoll) : M->FCatButtons[13];
+        QWidget* holder = fromRoll ? static_cast<QWidget*>(M->btnRoll) : M->FCatButtons[Chance];
         holder->setFocus();
         QCOMPARE(QApplication::focusWidget(), holder);
         QList<QWidget*> focused;
         const auto watch = connect(qApp, &QApplication::focusChanged,
                                    [&](QWidget*, QWidget* now) { focused << now; });
-        M->BitBtn1Click(M->FCatButtons[13]);
+        M->BitBtn1Click(M->FCatButtons[Chance]);
         disconnect(watch);
         CheckIdle();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->btnNewGame));
@@ -208,7 +208,7 @@ private slots:
         M->btnRollClick();
         M->btnNewGameClick();
         CheckTurnStart();
-        for (int c = 1; c <= 13; ++c) QVERIFY(!M->Game().Used(c));
+        for (int c = 1; c <= CategoryCount; ++c) QVERIFY(!M->Game().Used(c));
         QCOMPARE(M->lblPoints->text(), QString("0"));
         QCOMPARE(M->lblRating->text(), QString("0%"));
     }

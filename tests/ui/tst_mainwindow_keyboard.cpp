@@ -36,9 +36,9 @@ private slots:
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : M, Qt::Key_Return);
         QVERIFY(!watch.Acted());
-        M->FCatButtons[13]->setFocus();
-        QTest::keyClick(M->FCatButtons[13], Qt::Key_Return);
-        QVERIFY(M->Game().Used(13));
+        M->FCatButtons[Chance]->setFocus();
+        QTest::keyClick(M->FCatButtons[Chance], Qt::Key_Return);
+        QVERIFY(M->Game().Used(Chance));
     }
 
     // Keys 1 to 5 do what a click on the die does, wherever the focus is in the
@@ -101,9 +101,9 @@ private slots:
 
         // A category entered by keyboard: the next turn hides the dice again, and
         // the keys are idle until its first throw.
-        M->FCatButtons[13]->setFocus();
-        QTest::keyClick(M->FCatButtons[13], Qt::Key_Return);
-        QVERIFY(M->Game().Used(13));
+        M->FCatButtons[Chance]->setFocus();
+        QTest::keyClick(M->FCatButtons[Chance], Qt::Key_Return);
+        QVERIFY(M->Game().Used(Chance));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
         QCOMPARE(held(), QString("-----"));
     }

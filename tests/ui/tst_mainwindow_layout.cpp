@@ -79,7 +79,7 @@ private slots:
                 QCOMPARE(l->text(), r.caption);
             QCOMPARE(Hint(r.w), r.hint);
         }
-        for (int k = 1; k <= 13; ++k) {
+        for (int k = 1; k <= CategoryCount; ++k) {
             const QRect g = k <= 6 ? QRect(56, 48 + 40 * (k - 1), 98, 33)
                                    : QRect(281, 48 + 40 * (k - 7), 96, 33);
             QCOMPARE(M->FCatButtons[k]->geometry(), g);
@@ -110,7 +110,7 @@ private slots:
 
     void tabOrderFollowsTheDesign() {
         QList<QWidget*> expected;
-        for (int k = 1; k <= 13; ++k) expected << M->FCatButtons[k];
+        for (int k = 1; k <= CategoryCount; ++k) expected << M->FCatButtons[k];
         expected << M->btnAbout << M->btnBoss << M->btnRoll << M->btnTop10 << M->btnNewGame
                  << M->btnQuit << M->HowPlayBtn;
         QList<QWidget*> seen;

@@ -286,16 +286,16 @@ QStringList PlayHeard(const TWindowSet& set) {
     };
     QStringList heard = {LastToldReader(&main)}; // the first die held
     main.btnRollClick();
-    heard << LastToldReader(&main) << beforeRule(13);
+    heard << LastToldReader(&main) << beforeRule(Chance);
     main.btnRollClick();
     heard << LastToldReader(&main);
-    main.BitBtn1Click(main.FCatButtons[13]);
-    heard << LastToldReader(&main) << beforeRule(13);
+    main.BitBtn1Click(main.FCatButtons[Chance]);
+    heard << LastToldReader(&main) << beforeRule(Chance);
     // The last entry opens the registration, then the list, as dialogs: the set
     // showed them as windows.
     set.Windows->Side->EnterTop().hide();
     set.Windows->Side->Top10().hide();
-    for (int c = 1; c < 13; ++c) {
+    for (int c = 1; c < CategoryCount; ++c) {
         main.btnRollClick();
         std::unique_ptr<TModalWatch> list;
         TModalWatch registration([&](QWidget* dialog) {
@@ -468,7 +468,7 @@ void TranslationsTest::hintsTranslatedAndFitting() {
     }
     // The thirteen categories, six commands, the sheet, points and rating, five
     // dice; the registration's two fields.
-    QCOMPARE(checked, 13 + 6 + 3 + 5 + 2);
+    QCOMPARE(checked, CategoryCount + 6 + 3 + DiceCount + 2);
 }
 
 // Texts that the windows show later than at start: the About box's messages,
