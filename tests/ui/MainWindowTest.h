@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/PaintBox.h"
 #include "support/ModalWatch.h"
+#include "support/SheetCells.h"
 #include "support/WindowTestMain.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
@@ -97,17 +98,8 @@ protected:
 
     static QColor Pixel(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)); }
 
-    // The sheet's cells, laid out by hand for its 113 x 273 box: split at x 56,
-    // row lines every 38 pixels, each cell 2 pixels inside its lines and 52 x 35.
-    static QRect Cell(int c) {
-        static const QRect cells[14] = {
-            {2, 2, 52, 35},    {2, 40, 52, 35},   {2, 78, 52, 35},   {2, 116, 52, 35},
-            {2, 154, 52, 35},  {2, 192, 52, 35},  {2, 230, 52, 35},  {58, 2, 52, 35},
-            {58, 40, 52, 35},  {58, 78, 52, 35},  {58, 116, 52, 35}, {58, 154, 52, 35},
-            {58, 192, 52, 35}, {58, 230, 52, 35},
-        };
-        return cells[c];
-    }
+    // The sheet's cells, laid out by hand (tests/support/SheetCells.h).
+    static QRect Cell(int c) { return SheetCell(c); }
 
     static QImage CellImage(const QImage& sheet, int c) {
         return sheet.copy(Cell(c)).convertToFormat(QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 // The score sheet's grid and what it says of a game, row by row. Its pixels,
 // drawn inside the main window, are checked in tst_mainwindow_sheet.
 #include "engine/Game.h"
+#include "support/SheetCells.h"
 #include "ui/Sheet.h"
 
 #include <QtTest>
@@ -27,16 +28,10 @@ void CheckRows(const TSheetContent& content, const QStringList& expected) {
 class SheetTest : public QObject {
     Q_OBJECT
 private slots:
-    // The 113 x 273 sheet: split at x 56, row lines every 38 pixels; each cell
-    // starts 2 pixels inside its lines and is 52 x 35 (273 div 7 less 4).
+    // The 113 x 273 sheet's cells, as worked out by hand (tests/support/SheetCells.h).
     void cellsLieInsideTheGridLines() {
-        const QRect cells[] = {
-            {2, 2, 52, 35},    {2, 40, 52, 35},   {2, 78, 52, 35},   {2, 116, 52, 35},
-            {2, 154, 52, 35},  {2, 192, 52, 35},  {2, 230, 52, 35},  {58, 2, 52, 35},
-            {58, 40, 52, 35},  {58, 78, 52, 35},  {58, 116, 52, 35}, {58, 154, 52, 35},
-            {58, 192, 52, 35}, {58, 230, 52, 35},
-        };
-        for (int c = 0; c < 14; ++c) QCOMPARE(TSheet::CellRect(c, QSize(113, 273)), cells[c]);
+        for (int c = 0; c < SheetCellCount; ++c)
+            QCOMPARE(TSheet::CellRect(c, QSize(113, 273)), SheetCell(c));
 
         // The upper categories fill the left column above the bonus cell, the
         // lower ones the right column.
