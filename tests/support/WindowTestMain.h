@@ -31,9 +31,11 @@ template <class Test> int RunWindowTest(int argc, char** argv) {
 class TFreshWindows {
 public:
     // Every Start reads TimeOfDay, the milliseconds of the UTC day, until the test sets
-    // another (StartAt): the seed and the throws of its games are the test's own.
-    TFreshWindows(uint32_t TimeOfDay, const char* ListName) {
+    // another (StartAt): the seed and the throws of its games are the test's own. The
+    // windows speak the language of Locale, the desktop's.
+    TFreshWindows(uint32_t TimeOfDay, const char* ListName, const QLocale& Locale = QLocale::c()) {
         System.FTimesOfDay = {TimeOfDay};
+        System.FLocale = Locale;
         if (!Files.isValid()) qFatal("no temporary folder for the top-ten list");
         Windows = std::make_unique<TWindows>(
             System, nullptr, std::make_unique<TTopTenList>(Files.filePath(ListName).toStdString()));

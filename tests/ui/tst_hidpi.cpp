@@ -6,21 +6,16 @@
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
 #include "platform/Pictures.h"
-#include "support/FixedSystem.h"
 #include "support/RuntimeDir.h"
-#include "topten/TopTool.h"
+#include "support/WindowTestMain.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
-#include "ui/SideWindows.h"
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-TFixedSystem System;
 
 const QColor Blue(0, 0, 255);
 
@@ -54,9 +49,8 @@ private slots:
     void screenIsTwiceAsDense() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
 
     void sheetLinesAreOneWindowPixelOfDevicePixels() {
-        TTopTenList list;
-        TSideWindows side(System, list);
-        TfrmMain M(System, list, side);
+        const TFreshWindows windows(12345678, "pentT10");
+        TfrmMain& M = *windows.Main();
         M.show();
         QVERIFY(QTest::qWaitForWindowExposed(&M));
         M.PaintBox1Paint();
@@ -83,9 +77,8 @@ private slots:
     }
 
     void sheetTextIsDrawnAtDevicePixels() {
-        TTopTenList list;
-        TSideWindows side(System, list);
-        TfrmMain M(System, list, side);
+        const TFreshWindows windows(12345678, "pentT10");
+        TfrmMain& M = *windows.Main();
         M.show();
         QVERIFY(QTest::qWaitForWindowExposed(&M));
         M.PaintBox1Paint();
@@ -138,9 +131,8 @@ private slots:
     }
 
     void systemFontScales() {
-        TTopTenList list;
-        TSideWindows side(System, list);
-        TfrmMain M(System, list, side);
+        const TFreshWindows windows(12345678, "pentT10");
+        TfrmMain& M = *windows.Main();
         const QFontInfo caption(M.btnNewGame->font());
         QCOMPARE(caption.family(), QString("Tahoma"));
         QVERIFY(caption.bold());
