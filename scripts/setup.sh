@@ -71,6 +71,10 @@ windows_packages=(
     dpkg-dev nasm
     # the installer; the zip is written with Python
     nsis python3
+    # the manifest test reads the exe's resources
+    python3-pefile
+    # Authenticode signatures of the program and the installer, the test's own certificates
+    osslsigncode openssl
     # the Windows programs under wine, on Xvfb with openbox, driven and read as on Linux
     wine wine64 xvfb openbox xdotool x11-utils wmctrl imagemagick
     # the licence texts the zip and the installer carry
