@@ -6,6 +6,14 @@
 #
 #   dist/pentolo-<version>-win64.zip     the portable folder
 #   dist/pentolo-<version>-setup.exe     the installer
+#   dist/SHA256SUMS                      their checksums (sha256sum -c SHA256SUMS)
+#
+# Handed a certificate and its key, it signs the program, the uninstaller and
+# the installer with Authenticode (windows/sign.sh):
+#
+#   PENTOLO_SIGN_CERT=cert.pem PENTOLO_SIGN_KEY=key.pem \
+#   [PENTOLO_SIGN_PASS_FILE=password.txt] [PENTOLO_SIGN_TIMESTAMP=<RFC 3161 server>] \
+#   bash scripts/windows.sh
 #
 #   bash scripts/windows.sh          build and pack
 #   bash scripts/windows.sh test     ... and run the Windows tests under wine
@@ -47,8 +55,15 @@ cmake --build --preset windows "${jobs[@]}"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 mkdir -p dist
-for f in "pentolo-$version-win64.zip" "pentolo-$version-setup.exe"; do
-    cp "build/windows/dist/$f" dist/
+if [ -n "${PENTOLO_SIGN_CERT:-}${PENTOLO_SIGN_KEY:-}" ]; then
+    # Packed again and signed, into dist/ alone: the build's own packages,
+    # which the tests take, stay unsigned.
+    bash windows/package.sh build/windows "$version" dist --sign >/dev/null
+else
+    cp "build/windows/dist/pentolo-$version-win64.zip" "build/windows/dist/pentolo-$version-setup.exe" \
+        build/windows/dist/SHA256SUMS dist/
+fi
+for f in "pentolo-$version-win64.zip" "pentolo-$version-setup.exe" SHA256SUMS; do
     echo "dist/$f"
 done
 

@@ -16,6 +16,11 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
+; A signed build (package.sh --sign) signs the uninstaller before it goes into the installer,
+; which writes it out unchanged at install time.
+!ifdef SIGN
+    !uninstfinalize 'bash "${SIGN}" "%1"'
+!endif
 !include "${FILES}"
 
 !define NAME "Pentolo"
