@@ -17,9 +17,10 @@ SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
 ; A signed build (package.sh --sign) signs the uninstaller before it goes into the installer,
-; which writes it out unchanged at install time.
+; which writes it out unchanged at install time. A signature refused stops the build ("= 0":
+; else makensis goes on without it).
 !ifdef SIGN
-    !uninstfinalize 'bash "${SIGN}" "%1"'
+    !uninstfinalize 'bash "${SIGN}" "%1"' = 0
 !endif
 !include "${FILES}"
 
