@@ -78,6 +78,9 @@ windows_packages=(
     base-files
     # a German locale of the test's own (localedef), from which wine takes the desktop's language
     locales
+    # the Linux build's texts for a screen reader, which the Windows build's are checked
+    # against: Qt's private headers, through which that tool switches accessibility on
+    qt6-base-private-dev
 )
 
 # Drawing the pictures of assets/.
