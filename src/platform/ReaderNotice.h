@@ -8,8 +8,8 @@ class QString;
 class QWidget;
 
 // Tells readers Text, in Window, in answer to what the player just did there; nothing when
-// no reader listens. Topic names the kind of text ("Throw", "Entry"): a reader may let its
-// user choose how each kind is told.
+// no reader listens. Topic names the kind of text ("Throw", "Entry"), a literal: a reader may
+// let its user choose how each kind is told.
 void TellReader(QWidget* Window, const QString& Text, const char* Topic);
 
 // The same once Window is the active window (now, if it is): a dialog that

@@ -5,7 +5,8 @@
 
 The game from the zip runs in a fresh prefix whose system folder holds, in place of wine's
 uiautomationcore.dll (which lacks UiaRaiseNotificationEvent), a stand-in that writes down
-each notification the game raises. A whole game is played by clicks and digit keys with the
+each notification the game raises (a copy beside the game, as a planted one would be, must
+stay unused). A whole game is played by clicks and digit keys with the
 dice read from the pixels, some turns to their third throw, then the registration, the list
 it opens, the list again from Top ten and two Starts. The notifications' texts, in order,
 must be what the Linux build tells Orca of the same moves and the same dice (READER_TEXTS
@@ -31,6 +32,7 @@ from desktopkit import MAIN, Display, Report, category, die, wait_for  # noqa: E
 from wine_desktop import DLL_OVERRIDES, WinePrefix  # noqa: E402
 
 LIST_NAME = "pentolo.T10"
+SYSTEM_LIBRARY = "c:\\windows\\system32\\uiautomationcore.dll"
 REGISTRATION = "Top player registration"
 LISTING = "Top players list"
 # UI Automation's values: NotificationKind_ActionCompleted, _Other; NotificationProcessing_All.
@@ -238,6 +240,9 @@ def compare(heard, linux, rec):
     check("each through the provider of the active window, handed back after",
           all(n["active"] and n["providers"] == 1 for n in heard),
           str([n for n in heard if not (n["active"] and n["providers"] == 1)][:2]))
+    check("each through the system's library, not the one beside the game",
+          all(n["library"].lower() == SYSTEM_LIBRARY for n in heard),
+          str(sorted({n["library"] for n in heard})))
     check("each with all-processing", all(n["processing"] == PROCESSING_ALL for n in heard),
           str(sorted({n["processing"] for n in heard})))
     # What a dialog says as it opens is other news, of the dialog's topic; what the main window
@@ -262,12 +267,14 @@ def run(archive, standin, reader_texts):
     prefix = WinePrefix("uia")
     try:
         prefix.make()
-        # The system's library, where the system keeps it: the game looks there only.
+        # The system's library, where the system keeps it; and a copy beside the game, as
+        # one planted there would be, which the game must not take for it.
         shutil.copy(standin, prefix.unix("C:\\windows\\system32\\uiautomationcore.dll"))
         with zipfile.ZipFile(archive) as z:
             z.extractall(prefix.unix("C:\\Games"))
         top = os.listdir(prefix.unix("C:\\Games"))[0]
         folder = prefix.unix(f"C:\\Games\\{top}")
+        shutil.copy(standin, os.path.join(folder, "uiautomationcore.dll"))
         path = os.path.join(prefix.folder, "notifications.jsonl")
         rec = Recording(path)
         game = prefix.start(f"C:\\Games\\{top}\\pentolo.exe", cwd=folder, env={

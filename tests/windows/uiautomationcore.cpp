@@ -2,9 +2,10 @@
 // UiaRaiseNotificationEvent and which no screen reader listens to. It listens: each
 // notification raised is written down, one JSON object a line, to the file the environment
 // variable PENTOLO_UIA_RECORD names: the window its provider stands for (class, title, whether
-// it is the thread's active window), the kind, the processing, the text, the activity and how
-// many providers it has handed out and not had back. What Qt's own bridge asks of the library
-// is answered as the system answers a program no client has asked for its elements.
+// it is the thread's active window), the kind, the processing, the text, the activity, how
+// many providers it has handed out and not had back, and where this library was loaded from. What
+// Qt's own bridge asks of the library is answered as the system answers a program no client has
+// asked for its elements.
 #include <windows.h>
 
 #include <ole2.h>
@@ -118,8 +119,16 @@ void Record(HWND window, int kind, int processing, BSTR text, BSTR activity) {
     AppendText(line, sizeof line, at, ", \"activity\": ");
     AppendJson(line, sizeof line, at, activity ? activity : L"",
                activity ? SysStringLen(activity) : 0);
-    wsprintfA(number, ", \"providers\": %ld}\n", LiveProviders);
+    wsprintfA(number, ", \"providers\": %ld, \"library\": ", LiveProviders);
     AppendText(line, sizeof line, at, number);
+    wchar_t library[MAX_PATH] = L"";
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&Record), &self);
+    GetModuleFileNameW(self, library, MAX_PATH);
+    AppendJson(line, sizeof line, at, library, lstrlenW(library));
+    AppendText(line, sizeof line, at, "}\n");
     const HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
@@ -136,8 +145,8 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening() {
     return TRUE;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window,
-                                                             IRawElementProviderSimple** out) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple** out) {
     if (!out) return E_INVALIDARG;
     *out = nullptr;
     if (!IsWindow(window)) return E_INVALIDARG;
@@ -145,9 +154,9 @@ __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window,
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple* provider,
-                                                               int kind, int processing, BSTR text,
-                                                               BSTR activity) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IRawElementProviderSimple* provider, int kind, int processing,
+                              BSTR text, BSTR activity) {
     if (!provider) return E_INVALIDARG;
     // Only our own providers come here: the game has no other.
     Record(static_cast<THostProvider*>(provider)->FWindow, kind, processing, text, activity);
@@ -155,15 +164,16 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProvid
 }
 
 // What Qt's bridge looks up, answered as for a program whose elements no client asked for.
-__declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, LPARAM,
-                                                                 IRawElementProviderSimple*) {
+__declspec(dllexport) LRESULT WINAPI
+    UiaReturnRawElementProvider(HWND, WPARAM, LPARAM, IRawElementProviderSimple*) {
     return 0;
 }
 __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple*, EVENTID) {
     return S_OK;
 }
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
-    IRawElementProviderSimple*, PROPERTYID, VARIANT, VARIANT) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple*, PROPERTYID, VARIANT,
+                                           VARIANT) {
     return S_OK;
 }
 
