@@ -27,8 +27,9 @@ game_packages=(
 
 # The tests, fuzzing and the benchmarks, on top of the game's packages.
 test_packages=(
-    # the unit and window tests
-    libgtest-dev googletest
+    # the unit and window tests; Qt's private headers, through which a test switches its
+    # accessibility on as a screen reader does
+    libgtest-dev googletest qt6-base-private-dev
     # the fuzz targets: clang and its runtimes (libFuzzer, the sanitizers)
     clang libclang-rt-14-dev
     # the format check (scripts/check-format.sh), against .clang-format
@@ -81,6 +82,9 @@ windows_packages=(
     base-files
     # a German locale of the test's own (localedef), from which wine takes the desktop's language
     locales
+    # the Linux build's texts for a screen reader, which the Windows build's are checked
+    # against: Qt's private headers, through which that tool switches accessibility on
+    qt6-base-private-dev
 )
 
 # Drawing the pictures of assets/.

@@ -21,8 +21,10 @@
 #
 # The tests compare the start screen with the Linux build's: PENTOLO_LINUX_PROGRAM
 # names that program (test.sh hands in its debug build's), else the release
-# build is made as play.sh makes it. PENTOLO_JOBS sets the parallel jobs of
-# every build (default: all cores).
+# build is made as play.sh makes it; and what a screen reader is told with what
+# the Linux build tells it: PENTOLO_LINUX_READER_TEXTS names that build's
+# reader_texts, else the release build makes it. PENTOLO_JOBS sets the parallel
+# jobs of every build (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -69,14 +71,20 @@ done
 
 if [ "$task" = test ]; then
     linux=${PENTOLO_LINUX_PROGRAM:-}
-    if [ -z "$linux" ]; then
+    reader_texts=${PENTOLO_LINUX_READER_TEXTS:-}
+    release=()
+    [ -n "$linux" ] || release+=(pentolo)
+    [ -n "$reader_texts" ] || release+=(reader_texts)
+    if [ ${#release[@]} -gt 0 ]; then
         if [ ! -f build/release/build.ninja ] ||
             ! grep -q '^PENTOLO_TESTS:BOOL=OFF$' build/release/CMakeCache.txt; then
             cmake --preset release >/dev/null
         fi
-        cmake --build --preset release --target pentolo "${jobs[@]}"
-        linux=$PWD/build/release/pentolo
+        cmake --build --preset release --target "${release[@]}" "${jobs[@]}"
+        linux=${linux:-$PWD/build/release/pentolo}
+        reader_texts=${reader_texts:-$PWD/build/release/tests/windows/reader_texts}
     fi
-    cmake build/windows -DPENTOLO_LINUX_PROGRAM="$linux" >/dev/null
+    cmake build/windows -DPENTOLO_LINUX_PROGRAM="$linux" \
+        -DPENTOLO_LINUX_READER_TEXTS="$reader_texts" >/dev/null
     ctest --preset windows -j"${PENTOLO_TEST_JOBS:-2}" "$@"
 fi

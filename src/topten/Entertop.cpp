@@ -90,7 +90,8 @@ void TfrmEnterTop::FormActivate() {
     edtQuote->clear();
     (FLastName.isEmpty() ? edtName : edtQuote)->setFocus();
     // The headlines say the game ranks; a reader hears where.
-    TellReaderWhenActive(this, tr("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore)));
+    TellReaderWhenActive(this, tr("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore)),
+                         "Registration");
 }
 
 void TfrmEnterTop::BitBtn1Click() {

@@ -155,15 +155,18 @@ void TellThrow(QWidget* Window, const TGame& Game) {
         rest = QCoreApplication::translate("TfrmMain", "No throw left. Tab to a category.");
     else
         rest = QCoreApplication::translate("TfrmMain", "No throw left.");
-    TellReader(Window, QStringLiteral("%1. %2").arg(faces.join(QStringLiteral(", ")), rest));
+    TellReader(Window, QStringLiteral("%1. %2").arg(faces.join(QStringLiteral(", ")), rest),
+               "Throw");
 }
 
 void TellHold(QWidget* Window, const TGame& Game, int Die) {
     const TDiceSlot& die = Game.Dice()[Die];
-    TellReader(Window, (die.Held ? QCoreApplication::translate("TfrmMain", "Die %1: %2, held.")
-                                 : QCoreApplication::translate("TfrmMain", "Die %1: %2, released."))
-                           .arg(Die)
-                           .arg(die.Value));
+    TellReader(Window,
+               (die.Held ? QCoreApplication::translate("TfrmMain", "Die %1: %2, held.")
+                         : QCoreApplication::translate("TfrmMain", "Die %1: %2, released."))
+                   .arg(Die)
+                   .arg(die.Value),
+               "Hold");
 }
 
 void TellEntry(QWidget* Window, const TGame& Game, int Category) {
@@ -176,7 +179,7 @@ void TellEntry(QWidget* Window, const TGame& Game, int Category) {
                     ? QCoreApplication::translate("TfrmMain", " Bonus %1.").arg(Game.Totals().Bonus)
                     : QCoreApplication::translate("TfrmMain", " No bonus.");
     if (!Game.Playing()) text += QCoreApplication::translate("TfrmMain", " Game over.");
-    TellReader(Window, text);
+    TellReader(Window, text, "Entry");
 }
 
 void DescribeCategories(const TGame& Game, const TArray<TBitBtn*, 1, CategoryCount>& Buttons) {
