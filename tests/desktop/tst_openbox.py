@@ -271,15 +271,19 @@ def main():
                 d.key("Return")
                 wait_for("the list to close", lambda: no_window("Top players list"))
 
-        # Without a game in progress, Quit asks nothing: the list is written as the program ends.
-        click("btnQuit", x, y)
+        # Closed by the window manager during the next game: the program ends without a
+        # question, and the list it writes holds the registration.
+        click("btnNewGame", x, y)
+        click("btnRoll", x, y)
+        d.program_round_trip(win)
+        d.run("wmctrl", "-i", "-c", win)
         code = first.wait(timeout=10)
-        check("Quit ends the program", code == 0, f"exit code {code}")
-        check("Quit writes a 640-byte list beside the executable",
+        check("a close by the window manager during a game ends the program at once",
+              code == 0, f"exit code {code}")
+        check("the close writes a 640-byte list beside the executable",
               os.path.exists(topten) and os.path.getsize(topten) == 640)
         saved = open(topten, "rb").read()
         check("the list holds the registration", b"Tester" in saved)
-        written = os.stat(topten).st_mtime_ns
 
         # The next start loads the list; its access keys work as plain letters.
         second_run = start()
@@ -308,22 +312,63 @@ def main():
         d.run("wmctrl", "-i", "-a", win)
         wait_for("the window to come back", lambda: d.wm_state(win) == "Normal")
 
-        # Closed by the window manager: the program ends without a question or a save.
-        d.run("wmctrl", "-i", "-c", win)
-        code = second_run.wait(timeout=10)
-        check("a close by the window manager ends the program", code == 0, f"exit code {code}")
-        check("a close by the window manager writes nothing",
-              open(topten, "rb").read() == saved and os.stat(topten).st_mtime_ns == written)
-
-        # Q quits; the list loaded at the start is what it writes back.
-        third_run = start()
-        win = d.wait_for_window(third_run)
+        # Q quits without a game in progress, asking nothing; the list loaded at the start is
+        # what it writes back.
+        written = os.stat(topten).st_mtime_ns
         wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
         d.key("q")
-        code = third_run.wait(timeout=10)
+        code = second_run.wait(timeout=10)
         check("Q quits", code == 0, f"exit code {code}")
         check("Q writes back the list it loaded",
               os.stat(topten).st_mtime_ns != written and open(topten, "rb").read() == saved)
+
+        # SIGTERM during a game: the Clear confirmed in the run reaches the file.
+        third_run = start()
+        win = d.wait_for_window(third_run)
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("t")
+        top10 = d.wait_for_named("Top players list")
+        if top10:
+            wait_for("the list to have the keyboard", lambda: d.active_window() == int(top10))
+            d.key("alt+c")
+            box = d.wait_for_named("Please confirm")
+            check("Clear asks first", bool(box))
+            if box:
+                wait_for("the question to have the keyboard", lambda: d.active_window() == int(box))
+                d.key("y")
+                wait_for("the question to go", lambda: no_window("Please confirm"))
+            d.key("Return")
+            wait_for("the list to close", lambda: no_window("Top players list"))
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("s")
+        d.key("Return")  # Roll
+        d.program_round_trip(win)
+        third_run.send_signal(signal.SIGTERM)
+        code = third_run.wait(timeout=10)
+        check("SIGTERM during a game ends the program in order", code == 0, f"exit code {code}")
+        cleared = open(topten, "rb").read()
+        check("the list it writes holds the Clear",
+              len(cleared) == 640 and b"Tester" in saved
+              and all(cleared[k * 64] == 0 for k in range(10)), repr(cleared[:64]))
+
+        # SIGHUP: the list is written again, here where it had gone.
+        fourth_run = start()
+        win = d.wait_for_window(fourth_run)
+        os.remove(topten)
+        fourth_run.send_signal(signal.SIGHUP)
+        code = fourth_run.wait(timeout=10)
+        check("SIGHUP ends the program in order", code == 0, f"exit code {code}")
+        check("and writes the list it holds",
+              os.path.exists(topten) and open(topten, "rb").read() == cleared)
+
+        # A kill ends the program without a word: the old file stands as it was.
+        written = os.stat(topten).st_mtime_ns
+        fifth_run = start()
+        win = d.wait_for_window(fifth_run)
+        fifth_run.kill()
+        fifth_run.wait(timeout=10)
+        check("a kill leaves the old list whole", os.stat(topten).st_mtime_ns == written
+              and open(topten, "rb").read() == cleared)
     except Exception as e:  # a step that could not run is a failure too
         check(f"desktop run: {e}", False)
     finally:
