@@ -30,17 +30,15 @@ void WatchEndSignals(QObject* Owner, std::function<void()> OnEnd) {
         socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, EndPair) != 0)
         return; // no pair: the signals keep their default, an end without the list
     auto* notifier = new QSocketNotifier(EndPair[1], QSocketNotifier::Read, Owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
-                     [OnEnd = std::move(OnEnd)] {
-                         char numbers[16];
-                         while (read(EndPair[1], numbers, sizeof numbers) > 0) {
-                         }
-                         OnEnd();
-                     });
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [OnEnd = std::move(OnEnd)] {
+        char numbers[16];
+        while (read(EndPair[1], numbers, sizeof numbers) > 0) {
+        }
+        OnEnd();
+    });
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }

@@ -2,6 +2,7 @@
 """The real program on a real X server with a window manager, driven with
 xdotool and read with xprop and xwininfo, as a player's desktop would."""
 import os
+import select
 import signal
 import subprocess
 import sys
@@ -11,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktopkit import (MAIN, SHEET_GREY, WINDOW_SIZE, Display, GameCopy, Report,  # noqa: E402
                         category, check_main_window, holds, stays, wait_for)
 
-EXE = sys.argv[1]
+EXE, SESSION_MANAGER = sys.argv[1], sys.argv[2]
 d = Display()
 report = Report("desktop")
 check = report.check
@@ -48,6 +49,42 @@ def no_window(name):
     return not d.named(name)
 
 
+def forget(path):
+    """The file removed, so that the next one there is what the program writes."""
+    if os.path.exists(path):
+        os.remove(path)
+
+
+class SessionManager:
+    """The test's session manager (session_manager_probe), serving one client: its address
+    for the client's SESSION_MANAGER, the lines it says, and what it is told."""
+
+    def __init__(self, procs):
+        self.proc = subprocess.Popen([SESSION_MANAGER], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE)
+        procs.append(self.proc)
+        self.pending = b""
+        self.address = self.said(timeout=10).partition("=")[2]
+
+    def said(self, timeout=10):
+        """Its next line, or "" if it says none within the timeout."""
+        end = time.monotonic() + timeout
+        while b"\n" not in self.pending:
+            left = end - time.monotonic()
+            if left <= 0 or not select.select([self.proc.stdout], [], [], left)[0]:
+                return ""
+            chunk = os.read(self.proc.stdout.fileno(), 256)
+            if not chunk:
+                return ""
+            self.pending += chunk
+        line, _, self.pending = self.pending.partition(b"\n")
+        return line.decode()
+
+    def tell(self, line):
+        self.proc.stdin.write(line.encode() + b"\n")
+        self.proc.stdin.flush()
+
+
 def main():
     game = GameCopy(EXE, "pentolo-desktop-")
     # As in a Wayland session whose player asked Qt for Wayland: the program runs on X all
@@ -56,8 +93,11 @@ def main():
                    QT_QPA_PLATFORM="wayland")
     topten = game.topten
 
+    def start_with(environment):
+        return game.start(environment)
+
     def start():
-        return game.start(env)
+        return start_with(env)
 
     try:
         first = start()
@@ -354,7 +394,7 @@ def main():
         # SIGHUP: the list is written again, here where it had gone.
         fourth_run = start()
         win = d.wait_for_window(fourth_run)
-        os.remove(topten)
+        forget(topten)
         fourth_run.send_signal(signal.SIGHUP)
         code = fourth_run.wait(timeout=10)
         check("SIGHUP ends the program in order", code == 0, f"exit code {code}")
@@ -369,6 +409,25 @@ def main():
         fifth_run.wait(timeout=10)
         check("a kill leaves the old list whole", os.stat(topten).st_mtime_ns == written
               and open(topten, "rb").read() == cleared)
+
+        # The end of the session, as a logout ends it: the session manager asks for a save
+        # before the shutdown, which writes the list while the game goes on; then it tells the
+        # game to end, which writes the list and ends it.
+        manager = SessionManager(game.procs)
+        sixth_run = start_with(dict(env, SESSION_MANAGER=manager.address))
+        win = d.wait_for_window(sixth_run)
+        check("the game joins the session", manager.said() == "registered")
+        forget(topten)
+        manager.tell("save")
+        check("the game saves for the session's end", manager.said() == "saved")
+        check("and the save writes the list",
+              os.path.exists(topten) and open(topten, "rb").read() == cleared)
+        check("the game goes on until the session ends", sixth_run.poll() is None)
+        forget(topten)
+        manager.tell("die")
+        code = sixth_run.wait(timeout=10)
+        check("the session's end ends the game in order", code == 0, f"exit code {code}")
+        check("and writes the list", os.path.exists(topten) and open(topten, "rb").read() == cleared)
     except Exception as e:  # a step that could not run is a failure too
         check(f"desktop run: {e}", False)
     finally:
