@@ -391,13 +391,18 @@ def main():
               len(cleared) == 640 and b"Tester" in saved
               and all(cleared[k * 64] == 0 for k in range(10)), repr(cleared[:64]))
 
-        # SIGHUP: the list is written again, here where it had gone.
+        # SIGHUP while a modal window is open: the list is written again, here where it had
+        # gone.
         fourth_run = start()
         win = d.wait_for_window(fourth_run)
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("a")
+        about = d.wait_for_named("About Pentolo")
         forget(topten)
         fourth_run.send_signal(signal.SIGHUP)
         code = fourth_run.wait(timeout=10)
-        check("SIGHUP ends the program in order", code == 0, f"exit code {code}")
+        check("SIGHUP with the About box open ends the program in order", bool(about) and code == 0,
+              f"About box {about}, exit code {code}")
         check("and writes the list it holds",
               os.path.exists(topten) and open(topten, "rb").read() == cleared)
 
