@@ -178,7 +178,7 @@ int main() {
         for (IceListenObj l : local) fds.push_back({IceGetListenConnectionNumber(l), POLLIN, 0});
         const std::vector<IceConn> connections = Manager.Connections;
         for (IceConn c : connections) fds.push_back({IceConnectionNumber(c), POLLIN, 0});
-        if (poll(fds.data(), fds.size(), -1) < 0) return 1;
+        if (poll(fds.data(), fds.size(), -1) < 0) break;
         for (size_t i = 0; i < local.size(); ++i)
             if (fds[1 + i].revents & POLLIN) Accept(local[i]);
         for (size_t i = 0; i < connections.size(); ++i)
@@ -193,11 +193,11 @@ int main() {
                 IceSetShutdownNegotiation(connections[i], False);
                 IceCloseConnection(connections[i]);
             }
-        if (Manager.Closed) return 0;
+        if (Manager.Closed) break;
         if (fds[0].revents & (POLLIN | POLLHUP)) {
             char buffer[256];
             const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n <= 0) return 0;
+            if (n <= 0) break;
             pending.append(buffer, size_t(n));
             size_t end;
             while ((end = pending.find('\n')) != std::string::npos) {
@@ -211,4 +211,11 @@ int main() {
             }
         }
     }
+    if (Manager.Client) SmsCleanUp(Manager.Client);
+    for (IceConn c : std::vector<IceConn>(Manager.Connections)) {
+        IceSetShutdownNegotiation(c, False);
+        IceCloseConnection(c);
+    }
+    IceFreeListenObjs(count, listeners);
+    return 0;
 }

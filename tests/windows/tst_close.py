@@ -12,7 +12,6 @@ than by Quit, each end in the same fresh prefix, the list file read back after e
     does): the list is the cleared one."""
 import os
 import sys
-import zipfile
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "support"))
@@ -20,28 +19,12 @@ sys.path.insert(0, os.path.join(here, "..", "desktop"))
 sys.path.insert(0, here)
 from board import cell_of, settled_board  # noqa: E402
 from desktopkit import MAIN, Display, Report, category, first_entry, holds, wait_for  # noqa: E402
+from windows_desktop_test import LIST_NAME, click, main_window, unpack  # noqa: E402
 from wine_desktop import WinePrefix  # noqa: E402
-
-LIST_NAME = "pentolo.T10"
 
 d = Display()
 report = Report("windows close")
 check = report.check
-
-
-def main_window(timeout=30):
-    """The game's one shown window named as the program (wine names its X window so)."""
-    def find():
-        found = d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
-                      check=False).split()
-        return found[0] if len(found) == 1 else None
-    return wait_for("the game's main window", find, timeout)
-
-
-def click(win, rect):
-    x, y, _, _ = d.geometry(win)
-    cx, cy = rect.centre()
-    d.click(x + cx, y + cy)
 
 
 def keyboard_to(win, what):
@@ -127,12 +110,8 @@ def main():
     prefix = WinePrefix("close")
     try:
         prefix.make()
-        folder = prefix.unix("C:\\Games")
-        with zipfile.ZipFile(sys.argv[1]) as z:
-            z.extractall(folder)
-        top = os.listdir(folder)[0]
-        program = f"C:\\Games\\{top}\\pentolo.exe"
-        folder = os.path.join(folder, top)
+        folder = unpack(sys.argv[1], prefix.unix("C:\\Games"))
+        program = f"C:\\Games\\{os.path.basename(folder)}\\pentolo.exe"
         list_path = os.path.join(folder, LIST_NAME)
         registration_then_close(prefix, program, folder, list_path)
         if first_entry(read_list(list_path)):
