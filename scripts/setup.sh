@@ -36,6 +36,8 @@ test_packages=(
     clang-format
     # the real-desktop tests: X server, window manager and the tools that drive and read them
     xvfb openbox xdotool x11-utils wmctrl imagemagick python3
+    # the end of an X session: a session manager of the test's own, on libSM
+    libsm-dev
     # the same in GNOME's Wayland session: its compositor nested in Xvfb, with Xwayland, on a
     # session bus of its own; and Qt's Wayland platform, which a session would hand the game
     mutter xwayland dbus dbus-daemon qt6-wayland
