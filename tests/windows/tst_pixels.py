@@ -8,7 +8,7 @@ prefix, Qt's scale factor 2 on Linux):
 Each build is started in turn on one X server of the test's own (Xvfb with openbox, large
 enough for the list at 2x), with the same prepared list beside it, and shown the same way:
 
-    the help page, About (its message stepped by a Shift-click on the icon to the first, as
+    the sheet's hint, the help page, About (its message stepped by a Shift-click on the icon to the first, as
     both builds step it; the one it opens with follows the clock), the list with ten rows
     (every digit among the scores), the list's Clear question, the main window with a game
     under way before its first throw, "You must roll your dice first!", the Quit question
@@ -109,6 +109,34 @@ class Looks:
         wait_for(f"'{title}' to close", lambda: not self.d.named(title))
         return win
 
+    def hint(self, main):
+        """The sheet's hint, shown by a rest of the pointer on the sheet: a window of its own
+        (wine shows helper windows of its own too, so the new one that comes up over the
+        sheet)."""
+        x, y, _, _ = self.d.geometry(main)
+        sheet = MAIN["PaintBox1"].scaled(self.scale)
+
+        def shown():
+            return set(self.d.run("xdotool", "search", "--onlyvisible", "--name", "",
+                                  check=False).split())
+
+        def over_sheet():
+            for w in shown() - before:
+                g = self.d.geometry(w)
+                if g and x + sheet.x <= g[0] < x + sheet.x + sheet.w \
+                        and y + sheet.y <= g[1] < y + sheet.y + sheet.h:
+                    return w
+            return None
+        before = shown()
+        self.d.move(x + sheet.x + 20 * self.scale, y + sheet.y + 20 * self.scale)
+        self.d.move(x + sheet.x + 30 * self.scale, y + sheet.y + 30 * self.scale)
+        tip = wait_for("the sheet's hint", over_sheet)
+        self.d.settled_signature(tip, away=False)
+        # Its X name shows nowhere (wine gives it the program's, Qt none).
+        self.shots["the sheet's hint"] = (self.d.shot(tip), None)
+        self.d.move(0, 0)
+        wait_for("the hint to go", lambda: not over_sheet())
+
     def other_pentolo(self, main):
         """A window named Pentolo besides the main window (the help page, a message box)."""
         found = [w for w in self.pentolo_windows() if w != main]
@@ -119,6 +147,7 @@ class Looks:
         try:
             main = wait_for("the main window", lambda: self.other_pentolo(None), 30)
             self.d.settled_signature(main)
+            self.hint(main)
 
             self.click(main, MAIN["HowPlayBtn"])
             page = wait_for("the help page", lambda: self.other_pentolo(main))
