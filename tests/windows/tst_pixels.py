@@ -8,11 +8,12 @@ prefix, Qt's scale factor 2 on Linux):
 Each build is started in turn on one X server of the test's own (Xvfb with openbox, large
 enough for the list at 2x), with the same prepared list beside it, and shown the same way:
 
-    the sheet's hint, the help page, About (its message stepped by a Shift-click on the icon to the first, as
-    both builds step it; the one it opens with follows the clock), the list with ten rows
-    (every digit among the scores), the list's Clear question, the main window with a game
-    under way before its first throw, "You must roll your dice first!", the Quit question
-    mid-game, and the registration of a game played to its end by clicks.
+    the sheet's hint, the help page, About (its message stepped by a Shift-click on the
+    icon to the first, as both builds step it; the one it opens with follows the clock),
+    the list with nine rows (every digit among the scores), the list's Clear question, the
+    main window with a game under way before its first throw, "You must roll your dice
+    first!", the Quit question mid-game, and the registration of a game played to its end
+    by clicks.
 
 The windows are compared whole but for what differs by chance: the main window's clock,
 and in the registration the game's total (the dice follow the clock); the rank is the
@@ -33,7 +34,7 @@ from collections import Counter
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "support"))
 sys.path.insert(0, here)
-from desktopkit import (MAIN, GameCopy, Report, XServer, category, holds, places,  # noqa: E402
+from desktopkit import (MAIN, GameCopy, Report, XServer, category, places,  # noqa: E402
                         wait_for)
 from wine_desktop import WinePrefix  # noqa: E402
 
@@ -98,7 +99,7 @@ class Looks:
         self.d.settled_signature(win)
         self.shots[name] = (self.d.shot(win), self.d.wm_name(win))
 
-    def side(self, name, title, opener, *args, close=("Return",), shift_click=None):
+    def side(self, name, title, opener, close=("Return",), shift_click=None):
         """A window named title opened by a click, shot, and closed by keys."""
         self.click(*opener)
         win = wait_for(f"'{title}' to show", lambda: (self.d.named(title) or [None])[0])
