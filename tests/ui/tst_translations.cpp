@@ -333,6 +333,15 @@ QStringList EnglishLeft(const QString& heard, const QString& translated, const Q
     return left;
 }
 
+// The registration's headlines, each by twice its middle across.
+QList<int> Headlines(const TWindowSet& set) {
+    const TfrmEnterTop& dialog = set.Windows->Side->EnterTop();
+    QList<int> middles;
+    for (const QLabel* headline : {dialog.Label3, dialog.Label4})
+        middles << 2 * headline->x() + headline->width();
+    return middles;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -353,9 +362,12 @@ private slots:
     void localeChoosesTheLanguage();
     void readerHearsTheLanguage_data() { languages_data(); }
     void readerHearsTheLanguage();
+    void headlinesCentredAsEnglish_data() { languages_data(); }
+    void headlinesCentredAsEnglish();
 
 private:
     QList<TEnglishWindow> FEnglish;
+    QList<int> FEnglishHeadlines;
     QStringList FEnglishHeard;
 };
 
@@ -363,6 +375,7 @@ void TranslationsTest::initTestCase() {
     TWindowSet english(QStringLiteral("C"));
     QVERIFY(!english.Windows->Translator);
     FEnglish = RecordEnglish(english);
+    FEnglishHeadlines = Headlines(english);
     FEnglishHeard = PlayHeard(english);
 }
 
@@ -557,6 +570,20 @@ void TranslationsTest::readerHearsTheLanguage() {
         const QStringList left = EnglishLeft(FEnglishHeard[i], heard[i], language);
         QVERIFY2(left.isEmpty(), qPrintable(where + ": " + left.join(' ')));
     }
+}
+
+// The registration's headlines stand centred on each other as the English ones
+// do: each keeps its English middle (to the pixel it takes to halve an odd width).
+void TranslationsTest::headlinesCentredAsEnglish() {
+    QFETCH(QString, language);
+    TWindowSet set(language);
+    const QList<int> middles = Headlines(set);
+    for (int i = 0; i < middles.size(); ++i)
+        QVERIFY2(qAbs(middles[i] - FEnglishHeadlines[i]) <= 1,
+                 qPrintable(QStringLiteral("headline %1 at %2/2, in English %3/2")
+                                .arg(i + 1)
+                                .arg(middles[i])
+                                .arg(FEnglishHeadlines[i])));
 }
 
 int main(int argc, char** argv) {
