@@ -474,7 +474,7 @@ Al menos cuatro dados iguales</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
-        <translation>Puntos: 30@Hace falta una escalera corta@(cuatro dados seguidos)</translation>
+        <translation>Puntos: 30@Una escalera corta@(cuatro dados seguidos)</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -482,7 +482,7 @@ Al menos cuatro dados iguales</translation>
     </message>
     <message>
         <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
-        <translation>Puntos: 40@Hace falta una escalera larga@(12345 o 23456)</translation>
+        <translation>Puntos: 40@Una escalera larga@(12345 o 23456)</translation>
     </message>
     <message>
         <source>Pentolo!</source>

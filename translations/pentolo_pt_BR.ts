@@ -473,7 +473,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
-        <translation>Pontos: 30@Quatro dados em sequência (p. ex. 2345)</translation>
+        <translation>Pontos: 30@Uma sequência de 4@(p. ex. 2345)</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -481,7 +481,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
-        <translation>Pontos: 40@Cinco dados em sequência@(12345 ou 23456)</translation>
+        <translation>Pontos: 40@Uma sequência de 5@(12345 ou 23456)</translation>
     </message>
     <message>
         <source>Pentolo!</source>
