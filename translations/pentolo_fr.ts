@@ -602,7 +602,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation>Écart</translation>
+        <translation>Solde</translation>
     </message>
     <message>
         <source>You must roll your dice first!</source>

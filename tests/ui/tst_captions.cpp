@@ -1,6 +1,7 @@
-// The picture buttons' captions in every language, looked at in their pixels at
-// the density the test runs at (1x, 1.5x, 2x): an access key's underline stands
-// apart from the letters above it, and an accent above a capital is drawn whole.
+// The picture buttons' captions and the labels in every language, looked at in
+// their pixels at the density the test runs at (1x, 1.5x, 2x): an access key's
+// underline stands apart from the letters above it, and an accent above a
+// capital is drawn whole.
 #include "platform/BitBtn.h"
 #include "support/FixedSystem.h"
 #include "support/RuntimeDir.h"
@@ -14,6 +15,7 @@
 #include "ui/Startup.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -34,12 +36,12 @@ QImage Grab(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The button as painted with another caption, then its own again.
-QImage GrabWith(TBitBtn& button, const QString& caption) {
-    const QString own = button.text();
-    button.setText(caption);
-    const QImage image = Grab(button);
-    button.setText(own);
+// The control as painted with another caption, then its own again.
+template <typename T> QImage GrabWith(T& control, const QString& caption) {
+    const QString own = control.text();
+    control.setText(caption);
+    const QImage image = Grab(control);
+    control.setText(own);
     return image;
 }
 
@@ -110,11 +112,33 @@ int FreeAccentRows(const QFont& font, qreal ratio, QChar accented, QChar bare) {
     return DiffBox(draw(accented), draw(bare)).height();
 }
 
+// What is wrong with the accent of the first accented capital of a control's
+// text, painted as `shown`, beside `bare`, the control without letters: the
+// accent is what the accented capital has over the bare one, above it, in as
+// many rows as the face draws it with on its own, with nothing cut.
+template <typename T> QString AccentFault(T& control, const QImage& shown, const QImage& bare) {
+    const auto [accented, capital] = AccentedCapital(control.text());
+    if (accented.isNull()) return {};
+    QString unaccented = control.text();
+    unaccented.replace(accented, capital);
+    const QImage without = GrabWith(control, unaccented);
+    const QRect accent = DiffBox(shown, without);
+    const QRect letters = DiffBox(without, bare, accent.left(), accent.right());
+    const int rows = FreeAccentRows(control.font(), control.devicePixelRatioF(), accented, capital);
+    if (accent.isEmpty() || accent.height() < rows)
+        return QStringLiteral(" accent of %1 in %2 of its %3 device rows;")
+            .arg(accented)
+            .arg(accent.height())
+            .arg(rows);
+    if (accent.bottom() >= letters.top())
+        return QStringLiteral(" accent of %1 not above the capital;").arg(accented);
+    return {};
+}
+
 // Everything wrong with the caption's underline and accent; empty when nothing is.
 QString CaptionFaults(TBitBtn& button) {
     QString faults;
     const QString caption = button.text();
-    const qreal ratio = button.devicePixelRatioF();
     const QImage shown = Grab(button);
     const QImage plain = GrabWith(button, WithoutAccessKey(caption));
     const QImage bare = Unwritten(button);
@@ -132,25 +156,7 @@ QString CaptionFaults(TBitBtn& button) {
                     .arg(line.top())
                     .arg(letters.bottom());
     }
-    const auto [accented, capital] = AccentedCapital(caption);
-    if (!accented.isNull()) {
-        // The accent: what the accented capital has over the bare one, above it,
-        // as many rows as the face draws it with, free of any edge.
-        QString unaccented = caption;
-        unaccented.replace(accented, capital);
-        const QImage without = GrabWith(button, unaccented);
-        const QRect accent = DiffBox(shown, without);
-        const QRect letters = DiffBox(without, bare, accent.left(), accent.right());
-        const int rows = FreeAccentRows(button.font(), ratio, accented, capital);
-        if (accent.isEmpty() || accent.height() < rows)
-            faults += QStringLiteral(" accent of %1 in %2 of its %3 device rows;")
-                          .arg(accented)
-                          .arg(accent.height())
-                          .arg(rows);
-        else if (accent.bottom() >= letters.top())
-            faults += QStringLiteral(" accent of %1 not above the capital;").arg(accented);
-    }
-    return faults;
+    return faults + AccentFault(button, shown, bare);
 }
 
 } // namespace
@@ -179,15 +185,24 @@ void CaptionsTest::everyWindowsCaptions() {
     const QList<QWidget*> all = {static_cast<QWidget*>(windows.Main.get()), &windows.Side->About(),
                                  &windows.Side->EnterTop(), &windows.Side->Top10(),
                                  &windows.Side->Score()};
+    for (QWidget* window : all) window->show();
+    // A game under way, so that the main window shows its game's captions.
+    windows.Main->btnNewGameClick();
+    windows.Main->btnRollClick();
     QStringList faults;
     int keys = 0;
     for (QWidget* window : all) {
-        window->show();
         for (TBitBtn* button : window->findChildren<TBitBtn*>()) {
             if (button->text().isEmpty()) continue;
             keys += !AccessKey(button->text()).isNull();
             const QString fault = CaptionFaults(*button);
             if (!fault.isEmpty()) faults << button->text() + QStringLiteral(":") + fault;
+        }
+        // The labels' accents too (they have no access keys).
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
+            const QString fault = AccentFault(*label, Grab(*label), GrabWith(*label, QString()));
+            if (!fault.isEmpty()) faults << label->text() + QStringLiteral(":") + fault;
         }
         window->hide();
     }
