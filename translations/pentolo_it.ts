@@ -109,32 +109,38 @@
         <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first of a month</comment>
+        <extracomment>The first of a month&apos;s day number in the date, as the language writes it (&quot;1er&quot;).</extracomment>
+        <translation>1º</translation>
+    </message>
 </context>
 <context>
     <name>TScoreFrm</name>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Punti: somma degli 1 - sempre libera</translation>
+        <translation>Punti: somma degli 1 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s-  Always available</source>
-        <translation>Punti: somma dei 2 - sempre libera</translation>
+        <translation>Punti: somma dei 2 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s - Always available</source>
-        <translation>Punti: somma dei 3 - sempre libera</translation>
+        <translation>Punti: somma dei 3 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s - Always available</source>
-        <translation>Punti: somma dei 4 - sempre libera</translation>
+        <translation>Punti: somma dei 4 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s - Always available</source>
-        <translation>Punti: somma dei 5 - sempre libera</translation>
+        <translation>Punti: somma dei 5 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s - Always available</source>
-        <translation>Punti: somma dei 6 - sempre libera</translation>
+        <translation>Punti: somma dei 6 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -178,7 +184,7 @@ fila (per es. 2345)</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation>Scala</translation>
+        <translation>Scala lunga</translation>
     </message>
     <message>
         <source>Score: 40 - Must have a full <byte value="xd"/>
@@ -204,7 +210,7 @@ uguali</translation>
         <source>Score: sum of all dice <byte value="xd"/>
 - Always available</source>
         <translation>Punti: somma dei dadi<byte value="xd"/>
-- sempre libera</translation>
+- vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>SCORING</source>
@@ -221,6 +227,41 @@ uguali</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <comment>spoken</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <comment>spoken</comment>
+        <translation>Scala corta</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Scala lunga</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
@@ -341,7 +382,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Total %1, rank %2.</source>
-        <translation>Totale %1, posizione %2.</translation>
+        <translation>Punti %1, posizione %2.</translation>
     </message>
 </context>
 <context>
@@ -356,7 +397,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Punti: somma degli 1 - sempre libera</translation>
+        <translation>Punti: somma degli 1@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Two</source>
@@ -364,7 +405,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s@Always available</source>
-        <translation>Punti: somma dei 2@Sempre libera</translation>
+        <translation>Punti: somma dei 2@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Three</source>
@@ -372,7 +413,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s@Always available</source>
-        <translation>Punti: somma dei 3@Sempre libera</translation>
+        <translation>Punti: somma dei 3@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Four</source>
@@ -380,7 +421,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s@Always available</source>
-        <translation>Punti: somma dei 4@Sempre libera</translation>
+        <translation>Punti: somma dei 4@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Five</source>
@@ -388,7 +429,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s@Always available</source>
-        <translation>Punti: somma dei 5@Sempre libera</translation>
+        <translation>Punti: somma dei 5@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Six</source>
@@ -396,7 +437,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s@Always available</source>
-        <translation>Punti: somma dei 6@Sempre libera</translation>
+        <translation>Punti: somma dei 6@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -428,7 +469,7 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>4 in a row</source>
-        <translation>Scala 4</translation>
+        <translation>Sc. corta</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
@@ -436,11 +477,11 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation>Scala 5</translation>
+        <translation>Sc. lunga</translation>
     </message>
     <message>
         <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
-        <translation>Punti: 40@Serve una scala completa (12345 o 23456)</translation>
+        <translation>Punti: 40@Serve una scala lunga (12345 o 23456)</translation>
     </message>
     <message>
         <source>Pentolo!</source>
@@ -456,7 +497,7 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>Score: sum of all dice@Always available</source>
-        <translation>Punti: somma dei dadi@Sempre libera</translation>
+        <translation>Punti: somma dei dadi@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score sheet for the current game</source>
@@ -532,7 +573,7 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>About &quot;Pentolo&quot;</source>
-        <translation>Informazioni su &quot;Pentolo&quot;</translation>
+        <translation>Informazioni su «Pentolo»</translation>
     </message>
     <message>
         <source>&amp;Roll</source>
@@ -644,6 +685,76 @@ Almeno quattro dadi uguali</translation>
     <message>
         <source>Would score %1. </source>
         <translation>Darebbe %1. </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>spoken</comment>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>spoken</comment>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>spoken</comment>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>spoken</comment>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>spoken</comment>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>spoken</comment>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>spoken</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>spoken</comment>
+        <translation>Scala corta</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Scala lunga</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

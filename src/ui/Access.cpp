@@ -6,6 +6,7 @@
 #include "platform/ReaderNotice.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
+#include "ui/Sheet.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -171,7 +172,7 @@ void TellHold(QWidget* Window, const TGame& Game, int Die) {
 
 void TellEntry(QWidget* Window, const TGame& Game, int Category) {
     QString text = QCoreApplication::translate("TfrmMain", "%1: %2 entered. Points %3.")
-                       .arg(QCoreApplication::translate("TfrmMain", Categories[Category].Caption))
+                       .arg(SpokenName(Category))
                        .arg(Game.Scores()[Category])
                        .arg(Game.Totals().Total);
     if (Category <= UpperCount && Game.UpperDone())

@@ -127,6 +127,7 @@ void TfrmMain::FormCreate() {
         // The caption and hint are the category's own, as its rules give them.
         FCatButtons[c] = buttons[c - 1];
         FCatButtons[c]->setText(QCoreApplication::translate("TfrmMain", Categories[c].Caption));
+        FCatButtons[c]->setAccessibleName(SpokenName(c));
         SetHint(FCatButtons[c], QCoreApplication::translate("TfrmMain", Categories[c].Hint));
         FCatButtons[c]->SetTag(c);
         connect(FCatButtons[c], &QPushButton::clicked, this,
