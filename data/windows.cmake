@@ -37,15 +37,19 @@ endforeach()
 
 # The fonts, from the Debian packages the Linux build draws with (scripts/setup.sh): the
 # program registers every file of its fonts folder at start (src/platform/FontFiles_win.cpp).
-# DejaVu Sans is what Qt on Linux takes for the default "Sans Serif" (message boxes, hints).
+# Each file is a face the windows draw with, in the weight they ask for (src/platform/Fonts.cpp):
+# the System look-alike and, on denser screens, its stand-in Tahoma Bold; Liberation Sans
+# regular and bold ("MS Sans Serif", "Arial"); Liberation Mono bold, the list's scores ("Courier
+# New" bold); Dancing Script bold, the sheet ("Brush Script MT" bold); Lobster Two, About's
+# title; DejaVu Sans regular and bold, what Qt on Linux takes for the default "Sans Serif"
+# (message boxes, hints, edit fields, and the captions they are measured against).
 set(PENTOLO_WINDOWS_FONTS
     /usr/share/wine/fonts/system.ttf                                      # fonts-wine
     /usr/share/wine/fonts/tahomabd.ttf
     /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf      # fonts-liberation2
     /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf
-    /usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf     # fonts-dancingscript
-    /usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf
+    /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf
+    /usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf        # fonts-dancingscript
     /usr/share/fonts/opentype/lobster/lobster.otf                         # fonts-lobster
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf                       # fonts-dejavu-core
     /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)

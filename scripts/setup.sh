@@ -27,8 +27,9 @@ game_packages=(
 
 # The tests, fuzzing and the benchmarks, on top of the game's packages.
 test_packages=(
-    # the unit and window tests
-    libgtest-dev googletest
+    # the unit and window tests; Qt's private headers, through which a test switches its
+    # accessibility on as a screen reader does
+    libgtest-dev googletest qt6-base-private-dev
     # the designs' round trip through Qt Designer's own form editor (its CMake package
     # needs Qt's OpenGL widgets; the editor's library comes with qt6-tools-dev)
     libqt6opengl6-dev
@@ -38,6 +39,8 @@ test_packages=(
     clang-format
     # the real-desktop tests: X server, window manager and the tools that drive and read them
     xvfb openbox xdotool x11-utils wmctrl imagemagick python3
+    # the end of an X session: a session manager of the test's own, on libSM
+    libsm-dev
     # the same in GNOME's Wayland session: its compositor nested in Xvfb, with Xwayland, on a
     # session bus of its own; and Qt's Wayland platform, which a session would hand the game
     mutter xwayland dbus dbus-daemon qt6-wayland
@@ -74,12 +77,19 @@ windows_packages=(
     dpkg-dev nasm
     # the installer; the zip is written with Python
     nsis python3
+    # the manifest test reads the exe's resources
+    python3-pefile
+    # Authenticode signatures of the program and the installer, the test's own certificates
+    osslsigncode openssl
     # the Windows programs under wine, on Xvfb with openbox, driven and read as on Linux
     wine wine64 xvfb openbox xdotool x11-utils wmctrl imagemagick
     # the licence texts the zip and the installer carry
     base-files
     # a German locale of the test's own (localedef), from which wine takes the desktop's language
     locales
+    # the Linux build's texts for a screen reader, which the Windows build's are checked
+    # against: Qt's private headers, through which that tool switches accessibility on
+    qt6-base-private-dev
 )
 
 # Drawing the pictures of assets/.

@@ -16,8 +16,11 @@ cmake --build --preset debug
 ctest --preset debug -j2 "$@"
 
 # The Windows build under wine: its unit and window tests, the zip and the
-# installer on the desktop, the start screen against this Linux build's.
-PENTOLO_LINUX_PROGRAM=$PWD/build/debug/pentolo bash scripts/windows.sh test "$@"
+# installer on the desktop, the start screen and what a screen reader is told
+# against this Linux build's.
+PENTOLO_LINUX_PROGRAM=$PWD/build/debug/pentolo \
+    PENTOLO_LINUX_READER_TEXTS=$PWD/build/debug/tests/windows/reader_texts \
+    bash scripts/windows.sh test "$@"
 
 bash fuzz/fuzz.sh 60
 

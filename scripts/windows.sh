@@ -6,6 +6,14 @@
 #
 #   dist/pentolo-<version>-win64.zip     the portable folder
 #   dist/pentolo-<version>-setup.exe     the installer
+#   dist/SHA256SUMS                      their checksums (sha256sum -c SHA256SUMS)
+#
+# Handed a certificate and its key, it signs the program, the uninstaller and
+# the installer with Authenticode (windows/sign.sh):
+#
+#   PENTOLO_SIGN_CERT=cert.pem PENTOLO_SIGN_KEY=key.pem \
+#   [PENTOLO_SIGN_PASS_FILE=password.txt] [PENTOLO_SIGN_TIMESTAMP=<RFC 3161 server>] \
+#   bash scripts/windows.sh
 #
 #   bash scripts/windows.sh          build and pack
 #   bash scripts/windows.sh test     ... and run the Windows tests under wine
@@ -13,8 +21,10 @@
 #
 # The tests compare the start screen with the Linux build's: PENTOLO_LINUX_PROGRAM
 # names that program (test.sh hands in its debug build's), else the release
-# build is made as play.sh makes it. PENTOLO_JOBS sets the parallel jobs of
-# every build (default: all cores).
+# build is made as play.sh makes it; and what a screen reader is told with what
+# the Linux build tells it: PENTOLO_LINUX_READER_TEXTS names that build's
+# reader_texts, else the release build makes it. PENTOLO_JOBS sets the parallel
+# jobs of every build (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,21 +57,34 @@ cmake --build --preset windows "${jobs[@]}"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 mkdir -p dist
-for f in "pentolo-$version-win64.zip" "pentolo-$version-setup.exe"; do
-    cp "build/windows/dist/$f" dist/
+if [ -n "${PENTOLO_SIGN_CERT:-}${PENTOLO_SIGN_KEY:-}" ]; then
+    # Packed again and signed, into dist/ alone: the build's own packages,
+    # which the tests take, stay unsigned.
+    bash windows/package.sh build/windows "$version" dist --sign >/dev/null
+else
+    cp "build/windows/dist/pentolo-$version-win64.zip" "build/windows/dist/pentolo-$version-setup.exe" \
+        build/windows/dist/SHA256SUMS dist/
+fi
+for f in "pentolo-$version-win64.zip" "pentolo-$version-setup.exe" SHA256SUMS; do
     echo "dist/$f"
 done
 
 if [ "$task" = test ]; then
     linux=${PENTOLO_LINUX_PROGRAM:-}
-    if [ -z "$linux" ]; then
+    reader_texts=${PENTOLO_LINUX_READER_TEXTS:-}
+    release=()
+    [ -n "$linux" ] || release+=(pentolo)
+    [ -n "$reader_texts" ] || release+=(reader_texts)
+    if [ ${#release[@]} -gt 0 ]; then
         if [ ! -f build/release/build.ninja ] ||
             ! grep -q '^PENTOLO_TESTS:BOOL=OFF$' build/release/CMakeCache.txt; then
             cmake --preset release >/dev/null
         fi
-        cmake --build --preset release --target pentolo "${jobs[@]}"
-        linux=$PWD/build/release/pentolo
+        cmake --build --preset release --target "${release[@]}" "${jobs[@]}"
+        linux=${linux:-$PWD/build/release/pentolo}
+        reader_texts=${reader_texts:-$PWD/build/release/tests/windows/reader_texts}
     fi
-    cmake build/windows -DPENTOLO_LINUX_PROGRAM="$linux" >/dev/null
+    cmake build/windows -DPENTOLO_LINUX_PROGRAM="$linux" \
+        -DPENTOLO_LINUX_READER_TEXTS="$reader_texts" >/dev/null
     ctest --preset windows -j"${PENTOLO_TEST_JOBS:-2}" "$@"
 fi

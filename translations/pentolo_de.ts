@@ -128,32 +128,38 @@
         <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
         <translation>%1. %2 %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first of a month</comment>
+        <extracomment>The first of a month&apos;s day number in the date, as the language writes it (&quot;1er&quot;).</extracomment>
+        <translation>1</translation>
+    </message>
 </context>
 <context>
     <name>TScoreFrm</name>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Punkte: Summe der Einser - immer frei</translation>
+        <translation>Punkte: Summe der Einser - passt immer</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s-  Always available</source>
-        <translation>Punkte: Summe der Zweier - immer frei</translation>
+        <translation>Punkte: Summe der Zweier - passt immer</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s - Always available</source>
-        <translation>Punkte: Summe der Dreier - immer frei</translation>
+        <translation>Punkte: Summe der Dreier - passt immer</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s - Always available</source>
-        <translation>Punkte: Summe der Vierer - immer frei</translation>
+        <translation>Punkte: Summe der Vierer - passt immer</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s - Always available</source>
-        <translation>Punkte: Summe der Fünfer - immer frei</translation>
+        <translation>Punkte: Summe der Fünfer - passt immer</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s - Always available</source>
-        <translation>Punkte: Summe der Sechser - immer frei</translation>
+        <translation>Punkte: Summe der Sechser - passt immer</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -187,7 +193,7 @@ und ein Zweierpasch</translation>
     </message>
     <message>
         <source>4 in a Row</source>
-        <translation>Kleine Straße</translation>
+        <translation>Kl. Straße</translation>
     </message>
     <message>
         <source>Score: 30 - Must have a small <byte value="xd"/>
@@ -223,7 +229,42 @@ zeigen dieselbe Zahl</translation>
         <source>Score: sum of all dice <byte value="xd"/>
 - Always available</source>
         <translation>Punkte: Summe aller Augen<byte value="xd"/>
-- immer frei</translation>
+- passt immer</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <comment>spoken</comment>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <comment>spoken</comment>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
@@ -264,7 +305,7 @@ später wieder...</translation>
     </message>
     <message>
         <source>The top-ten list has been reset</source>
-        <translation>Die Bestenliste<byte value="xd"/>
+        <translation>Die Rangliste<byte value="xd"/>
 wurde gelöscht</translation>
     </message>
     <message>
@@ -284,8 +325,16 @@ Werbung stehen</translation>
 <context>
     <name>TfrmEnterTop</name>
     <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Du bist unter den besten zehn!</translation>
+    </message>
+    <message>
         <source>Total %1, rank %2.</source>
-        <translation>Ergebnis %1, Platz %2.</translation>
+        <translation>Stand %1, Platz %2.</translation>
     </message>
 </context>
 <context>
@@ -300,7 +349,7 @@ Werbung stehen</translation>
     </message>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Punkte: Summe der Einser - immer frei</translation>
+        <translation>Punkte: Summe der Einser@Passt zu jedem Wurf</translation>
     </message>
     <message>
         <source>Two</source>
@@ -308,7 +357,7 @@ Werbung stehen</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s@Always available</source>
-        <translation>Punkte: Summe der Zweier@Immer frei</translation>
+        <translation>Punkte: Summe der Zweier@Passt zu jedem Wurf</translation>
     </message>
     <message>
         <source>Three</source>
@@ -316,7 +365,7 @@ Werbung stehen</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s@Always available</source>
-        <translation>Punkte: Summe der Dreier@Immer frei</translation>
+        <translation>Punkte: Summe der Dreier@Passt zu jedem Wurf</translation>
     </message>
     <message>
         <source>Four</source>
@@ -324,7 +373,7 @@ Werbung stehen</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s@Always available</source>
-        <translation>Punkte: Summe der Vierer@Immer frei</translation>
+        <translation>Punkte: Summe der Vierer@Passt zu jedem Wurf</translation>
     </message>
     <message>
         <source>Five</source>
@@ -332,7 +381,7 @@ Werbung stehen</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s@Always available</source>
-        <translation>Punkte: Summe der Fünfer@Immer frei</translation>
+        <translation>Punkte: Summe der Fünfer@Passt zu jedem Wurf</translation>
     </message>
     <message>
         <source>Six</source>
@@ -340,7 +389,7 @@ Werbung stehen</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s@Always available</source>
-        <translation>Punkte: Summe der Sechser@Immer frei</translation>
+        <translation>Punkte: Summe der Sechser@Passt zu jedem Wurf</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -376,7 +425,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
-        <translation>Punkte: 30@Eine kleine Straße (vier Würfel in Folge)</translation>
+        <translation>Punkte: 30@Eine kleine Straße@(vier Würfel in Folge)</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -384,7 +433,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
-        <translation>Punkte: 40@Eine große Straße (12345 oder 23456)</translation>
+        <translation>Punkte: 40@Eine große Straße@(12345 oder 23456)</translation>
     </message>
     <message>
         <source>Pentolo!</source>
@@ -400,7 +449,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Score: sum of all dice@Always available</source>
-        <translation>Punkte: Summe aller Augen@Immer frei</translation>
+        <translation>Punkte: Summe aller Augen@Passt zu jedem Wurf</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -448,7 +497,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation>Punkte</translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -467,7 +516,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>%1 held</source>
-        <translation>%1 gehalten</translation>
+        <translation>%1 fest</translation>
     </message>
     <message>
         <source>No throw left. Tab to a category.</source>
@@ -479,7 +528,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Die %1: %2, held.</source>
-        <translation>Würfel %1: %2, gehalten.</translation>
+        <translation>Würfel %1: %2, festgehalten.</translation>
     </message>
     <message>
         <source>Die %1: %2, released.</source>
@@ -487,7 +536,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>%1: %2 entered. Points %3.</source>
-        <translation>%1: %2 eingetragen. Punkte %3.</translation>
+        <translation>%1: %2 eingetragen. Stand %3.</translation>
     </message>
     <message>
         <source> Bonus %1.</source>
@@ -499,7 +548,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source> Game over.</source>
-        <translation> Spiel zu Ende.</translation>
+        <translation> Partie zu Ende.</translation>
     </message>
     <message>
         <source>Entered %1. </source>
@@ -509,12 +558,82 @@ Mindestens vier gleiche Würfel</translation>
         <source>Would score %1. </source>
         <translation>Ergibt %1. </translation>
     </message>
+    <message>
+        <source>One</source>
+        <comment>spoken</comment>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>spoken</comment>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>spoken</comment>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>spoken</comment>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>spoken</comment>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>spoken</comment>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>spoken</comment>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>spoken</comment>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
     <message>
         <source>Are you sure you want to clear the top ten list?</source>
-        <translation>Soll die Bestenliste wirklich gelöscht werden?</translation>
+        <translation>Soll die Rangliste wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Please confirm</source>
@@ -552,7 +671,7 @@ Mindestens vier gleiche Würfel</translation>
     <name>frmEnterTop</name>
     <message>
         <source>Top player registration</source>
-        <translation>Eintrag in die Bestenliste</translation>
+        <translation>Eintrag in die Rangliste</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -639,7 +758,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Show the top scores list</source>
-        <translation>Die Bestenliste zeigen</translation>
+        <translation>Die Rangliste zeigen</translation>
     </message>
     <message>
         <source>&amp;Top ten</source>
@@ -667,7 +786,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>About &quot;Pentolo&quot;</source>
-        <translation>Über &quot;Pentolo&quot;</translation>
+        <translation>Über »Pentolo«</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -694,7 +813,7 @@ Mindestens vier gleiche Würfel</translation>
     <name>frmTop10</name>
     <message>
         <source>Top players list</source>
-        <translation>Bestenliste</translation>
+        <translation>Rangliste</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -77,83 +77,89 @@
     <name>TDatelbl</name>
     <message>
         <source>January</source>
-        <translation>enero</translation>
+        <translation>ene</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>febrero</translation>
+        <translation>feb</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>marzo</translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>abril</translation>
+        <translation>abr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>mayo</translation>
+        <translation>may</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>junio</translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>julio</translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>agosto</translation>
+        <translation>ago</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>septiembre</translation>
+        <translation>sept</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>octubre</translation>
+        <translation>oct</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>noviembre</translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>diciembre</translation>
+        <translation>dic</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first of a month</comment>
+        <extracomment>The first of a month&apos;s day number in the date, as the language writes it (&quot;1er&quot;).</extracomment>
+        <translation>1</translation>
+    </message>
 </context>
 <context>
     <name>TScoreFrm</name>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Puntos: suma de los 1 - siempre libre</translation>
+        <translation>Puntos: suma de los 1 - siempre puntúa</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s-  Always available</source>
-        <translation>Puntos: suma de los 2 - siempre libre</translation>
+        <translation>Puntos: suma de los 2 - siempre puntúa</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s - Always available</source>
-        <translation>Puntos: suma de los 3 - siempre libre</translation>
+        <translation>Puntos: suma de los 3 - siempre puntúa</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s - Always available</source>
-        <translation>Puntos: suma de los 4 - siempre libre</translation>
+        <translation>Puntos: suma de los 4 - siempre puntúa</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s - Always available</source>
-        <translation>Puntos: suma de los 5 - siempre libre</translation>
+        <translation>Puntos: suma de los 5 - siempre puntúa</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s - Always available</source>
-        <translation>Puntos: suma de los 6 - siempre libre</translation>
+        <translation>Puntos: suma de los 6 - siempre puntúa</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -197,7 +203,7 @@ seguidos (p. ej. 2345)</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation>Escalera</translation>
+        <translation>Esc. larga</translation>
     </message>
     <message>
         <source>Score: 40 - Must have a full <byte value="xd"/>
@@ -223,7 +229,42 @@ dados iguales</translation>
         <source>Score: sum of all dice <byte value="xd"/>
 - Always available</source>
         <translation>Puntos: suma de los dados<byte value="xd"/>
-- siempre libre</translation>
+- siempre puntúa</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Póquer</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <comment>spoken</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <comment>spoken</comment>
+        <translation>Escalera corta</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Escalera larga</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>¡Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Azar</translation>
     </message>
 </context>
 <context>
@@ -260,7 +301,7 @@ virus detected!</source>
     </message>
     <message>
         <source>No cool message now, try later...</source>
-        <translation>Ahora no hay mensaje,<byte value="xd"/>
+        <translation>Ahora no se me ocurre nada,<byte value="xd"/>
 prueba más tarde...</translation>
     </message>
     <message>
@@ -284,6 +325,14 @@ los récords</translation>
 <context>
     <name>TfrmEnterTop</name>
     <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>¡Estás entre los diez mejores!</translation>
+    </message>
+    <message>
         <source>Total %1, rank %2.</source>
         <translation>Total %1, puesto %2.</translation>
     </message>
@@ -300,7 +349,7 @@ los récords</translation>
     </message>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Puntos: suma de los 1 - siempre libre</translation>
+        <translation>Puntos: suma de los 1@Vale cualquier tirada</translation>
     </message>
     <message>
         <source>Two</source>
@@ -308,7 +357,7 @@ los récords</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s@Always available</source>
-        <translation>Puntos: suma de los 2@Siempre libre</translation>
+        <translation>Puntos: suma de los 2@Vale cualquier tirada</translation>
     </message>
     <message>
         <source>Three</source>
@@ -316,7 +365,7 @@ los récords</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s@Always available</source>
-        <translation>Puntos: suma de los 3@Siempre libre</translation>
+        <translation>Puntos: suma de los 3@Vale cualquier tirada</translation>
     </message>
     <message>
         <source>Four</source>
@@ -324,7 +373,7 @@ los récords</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s@Always available</source>
-        <translation>Puntos: suma de los 4@Siempre libre</translation>
+        <translation>Puntos: suma de los 4@Vale cualquier tirada</translation>
     </message>
     <message>
         <source>Five</source>
@@ -332,7 +381,7 @@ los récords</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s@Always available</source>
-        <translation>Puntos: suma de los 5@Siempre libre</translation>
+        <translation>Puntos: suma de los 5@Vale cualquier tirada</translation>
     </message>
     <message>
         <source>Six</source>
@@ -340,7 +389,7 @@ los récords</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s@Always available</source>
-        <translation>Puntos: suma de los 6@Siempre libre</translation>
+        <translation>Puntos: suma de los 6@Vale cualquier tirada</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -376,15 +425,15 @@ Al menos cuatro dados iguales</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
-        <translation>Puntos: 30@Hace falta una escalera corta (cuatro dados seguidos)</translation>
+        <translation>Puntos: 30@Una escalera corta@(cuatro dados seguidos)</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation>Escalera</translation>
+        <translation>Esc. larga</translation>
     </message>
     <message>
         <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
-        <translation>Puntos: 40@Hace falta una escalera completa (12345 o 23456)</translation>
+        <translation>Puntos: 40@Una escalera larga@(12345 o 23456)</translation>
     </message>
     <message>
         <source>Pentolo!</source>
@@ -400,7 +449,7 @@ Al menos cuatro dados iguales</translation>
     </message>
     <message>
         <source>Score: sum of all dice@Always available</source>
-        <translation>Puntos: suma de los dados@Siempre libre</translation>
+        <translation>Puntos: suma de los dados@Vale cualquier tirada</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -420,7 +469,7 @@ Al menos cuatro dados iguales</translation>
     </message>
     <message>
         <source>Roll: %1</source>
-        <translation>Tiro: %1</translation>
+        <translation>Tirada %1</translation>
     </message>
     <message>
         <source>Average</source>
@@ -448,7 +497,7 @@ Al menos cuatro dados iguales</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation>Puntos</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -461,8 +510,8 @@ Al menos cuatro dados iguales</translation>
     <message numerus="yes">
         <source>%n throws left.</source>
         <translation>
-            <numerusform>Queda %n tiro.</numerusform>
-            <numerusform>Quedan %n tiros.</numerusform>
+            <numerusform>Queda %n tirada.</numerusform>
+            <numerusform>Quedan %n tiradas.</numerusform>
         </translation>
     </message>
     <message>
@@ -471,11 +520,11 @@ Al menos cuatro dados iguales</translation>
     </message>
     <message>
         <source>No throw left. Tab to a category.</source>
-        <translation>No quedan tiros. Tab hasta una categoría.</translation>
+        <translation>No quedan tiradas. Tab hasta una categoría.</translation>
     </message>
     <message>
         <source>No throw left.</source>
-        <translation>No quedan tiros.</translation>
+        <translation>No quedan tiradas.</translation>
     </message>
     <message>
         <source>Die %1: %2, held.</source>
@@ -508,6 +557,76 @@ Al menos cuatro dados iguales</translation>
     <message>
         <source>Would score %1. </source>
         <translation>Daría %1. </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>spoken</comment>
+        <translation>Unos</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>spoken</comment>
+        <translation>Doses</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>spoken</comment>
+        <translation>Treses</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>spoken</comment>
+        <translation>Cuatros</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>spoken</comment>
+        <translation>Cincos</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>spoken</comment>
+        <translation>Seises</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Póquer</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>spoken</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>spoken</comment>
+        <translation>Escalera corta</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Escalera larga</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>¡Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Azar</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -667,7 +786,7 @@ Al menos cuatro dados iguales</translation>
     </message>
     <message>
         <source>About &quot;Pentolo&quot;</source>
-        <translation>Acerca de &quot;Pentolo&quot;</translation>
+        <translation>Acerca de «Pentolo»</translation>
     </message>
     <message>
         <source>&amp;About</source>

@@ -128,32 +128,38 @@
         <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first of a month</comment>
+        <extracomment>The first of a month&apos;s day number in the date, as the language writes it (&quot;1er&quot;).</extracomment>
+        <translation>1er</translation>
+    </message>
 </context>
 <context>
     <name>TScoreFrm</name>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Points&#xa0;: somme des 1 - toujours libre</translation>
+        <translation>Points&#xa0;: somme des 1 - toujours jouable</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s-  Always available</source>
-        <translation>Points&#xa0;: somme des 2 - toujours libre</translation>
+        <translation>Points&#xa0;: somme des 2 - toujours jouable</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s - Always available</source>
-        <translation>Points&#xa0;: somme des 3 - toujours libre</translation>
+        <translation>Points&#xa0;: somme des 3 - toujours jouable</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s - Always available</source>
-        <translation>Points&#xa0;: somme des 4 - toujours libre</translation>
+        <translation>Points&#xa0;: somme des 4 - toujours jouable</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s - Always available</source>
-        <translation>Points&#xa0;: somme des 5 - toujours libre</translation>
+        <translation>Points&#xa0;: somme des 5 - toujours jouable</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s - Always available</source>
-        <translation>Points&#xa0;: somme des 6 - toujours libre</translation>
+        <translation>Points&#xa0;: somme des 6 - toujours jouable</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -187,7 +193,7 @@ et une paire</translation>
     </message>
     <message>
         <source>4 in a Row</source>
-        <translation>Petite suite</translation>
+        <translation>P. suite</translation>
     </message>
     <message>
         <source>Score: 30 - Must have a small <byte value="xd"/>
@@ -197,7 +203,7 @@ se suivent (p. ex. 2345)</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation>Gde suite</translation>
+        <translation>G. suite</translation>
     </message>
     <message>
         <source>Score: 40 - Must have a full <byte value="xd"/>
@@ -223,7 +229,42 @@ identiques</translation>
         <source>Score: sum of all dice <byte value="xd"/>
 - Always available</source>
         <translation>Points&#xa0;: somme des dés<byte value="xd"/>
-- toujours libre</translation>
+- toujours jouable</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <comment>spoken</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <comment>spoken</comment>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
@@ -270,7 +311,7 @@ a été effacé</translation>
     </message>
     <message>
         <source>This space for rent</source>
-        <translation>Espace à louer</translation>
+        <translation>Votre publicité ici</translation>
     </message>
     <message>
         <source>Please stop clicking!!!</source>
@@ -283,6 +324,14 @@ a été effacé</translation>
 </context>
 <context>
     <name>TfrmEnterTop</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Vous entrez au palmarès&#xa0;!</translation>
+    </message>
     <message>
         <source>Total %1, rank %2.</source>
         <translation>Total %1, rang %2.</translation>
@@ -300,7 +349,7 @@ a été effacé</translation>
     </message>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Points&#xa0;: somme des 1 - toujours libre</translation>
+        <translation>Points&#xa0;: somme des 1@Toujours jouable</translation>
     </message>
     <message>
         <source>Two</source>
@@ -308,7 +357,7 @@ a été effacé</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s@Always available</source>
-        <translation>Points&#xa0;: somme des 2@Toujours libre</translation>
+        <translation>Points&#xa0;: somme des 2@Toujours jouable</translation>
     </message>
     <message>
         <source>Three</source>
@@ -316,7 +365,7 @@ a été effacé</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s@Always available</source>
-        <translation>Points&#xa0;: somme des 3@Toujours libre</translation>
+        <translation>Points&#xa0;: somme des 3@Toujours jouable</translation>
     </message>
     <message>
         <source>Four</source>
@@ -324,7 +373,7 @@ a été effacé</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s@Always available</source>
-        <translation>Points&#xa0;: somme des 4@Toujours libre</translation>
+        <translation>Points&#xa0;: somme des 4@Toujours jouable</translation>
     </message>
     <message>
         <source>Five</source>
@@ -332,7 +381,7 @@ a été effacé</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s@Always available</source>
-        <translation>Points&#xa0;: somme des 5@Toujours libre</translation>
+        <translation>Points&#xa0;: somme des 5@Toujours jouable</translation>
     </message>
     <message>
         <source>Six</source>
@@ -340,7 +389,7 @@ a été effacé</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s@Always available</source>
-        <translation>Points&#xa0;: somme des 6@Toujours libre</translation>
+        <translation>Points&#xa0;: somme des 6@Toujours jouable</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -376,7 +425,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
-        <translation>Points&#xa0;: 30@Il faut une petite suite (quatre dés qui se suivent)</translation>
+        <translation>Points&#xa0;: 30@Il faut une petite suite@(quatre dés à la suite)</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -400,7 +449,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Score: sum of all dice@Always available</source>
-        <translation>Points&#xa0;: somme des dés@Toujours libre</translation>
+        <translation>Points&#xa0;: somme des dés@Toujours jouable</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -424,7 +473,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation>Écart</translation>
+        <translation>Solde</translation>
     </message>
     <message>
         <source>You must roll your dice first!</source>
@@ -448,7 +497,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation>Score</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -467,7 +516,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>%1 held</source>
-        <translation>%1 gardé</translation>
+        <translation>%1 fixé</translation>
     </message>
     <message>
         <source>No throw left. Tab to a category.</source>
@@ -479,15 +528,15 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Die %1: %2, held.</source>
-        <translation>Dé %1 : %2, gardé.</translation>
+        <translation>Dé %1&#xa0;: %2, fixé.</translation>
     </message>
     <message>
         <source>Die %1: %2, released.</source>
-        <translation>Dé %1 : %2, relâché.</translation>
+        <translation>Dé %1&#xa0;: %2, libéré.</translation>
     </message>
     <message>
         <source>%1: %2 entered. Points %3.</source>
-        <translation>Inscrit : %1, %2. Total %3.</translation>
+        <translation>Inscrit&#xa0;: %1, %2. Total %3.</translation>
     </message>
     <message>
         <source> Bonus %1.</source>
@@ -503,11 +552,81 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Entered %1. </source>
-        <translation>Inscrit : %1. </translation>
+        <translation>Inscrit&#xa0;: %1. </translation>
     </message>
     <message>
         <source>Would score %1. </source>
         <translation>Rapporterait %1. </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>spoken</comment>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>spoken</comment>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>spoken</comment>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>spoken</comment>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>spoken</comment>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>spoken</comment>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>spoken</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>spoken</comment>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -522,7 +641,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>New entry: %1</source>
-        <translation>Nouvelle entrée : %1</translation>
+        <translation>Nouvelle entrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The list is empty.</source>
@@ -560,7 +679,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>You&apos;ve entered the top ten!</source>
-        <translation>Vous êtes dans le top dix&#xa0;!</translation>
+        <translation>Vous entrez au palmarès&#xa0;!</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -655,7 +774,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Push if boss is coming... (enables stealth mode)</source>
-        <translation>À presser si le patron arrive... (mode camouflage)</translation>
+        <translation>À presser si le patron arrive...@(mode camouflage)</translation>
     </message>
     <message>
         <source>&amp;Boss</source>
@@ -667,7 +786,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>About &quot;Pentolo&quot;</source>
-        <translation>À propos de &quot;Pentolo&quot;</translation>
+        <translation>À propos de «&#xa0;Pentolo&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -687,7 +806,7 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Click to toggle &quot;hold&quot; mode</source>
-        <translation>Cliquer pour garder ou relâcher le dé</translation>
+        <translation>Cliquer pour fixer ou libérer le dé</translation>
     </message>
 </context>
 <context>

@@ -128,32 +128,38 @@
         <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first of a month</comment>
+        <extracomment>The first of a month&apos;s day number in the date, as the language writes it (&quot;1er&quot;).</extracomment>
+        <translation>1º</translation>
+    </message>
 </context>
 <context>
     <name>TScoreFrm</name>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Punti: somma degli 1 - sempre libera</translation>
+        <translation>Punti: somma degli 1 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s-  Always available</source>
-        <translation>Punti: somma dei 2 - sempre libera</translation>
+        <translation>Punti: somma dei 2 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s - Always available</source>
-        <translation>Punti: somma dei 3 - sempre libera</translation>
+        <translation>Punti: somma dei 3 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s - Always available</source>
-        <translation>Punti: somma dei 4 - sempre libera</translation>
+        <translation>Punti: somma dei 4 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s - Always available</source>
-        <translation>Punti: somma dei 5 - sempre libera</translation>
+        <translation>Punti: somma dei 5 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s - Always available</source>
-        <translation>Punti: somma dei 6 - sempre libera</translation>
+        <translation>Punti: somma dei 6 - vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -197,7 +203,7 @@ fila (per es. 2345)</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation>Scala</translation>
+        <translation>Scala lunga</translation>
     </message>
     <message>
         <source>Score: 40 - Must have a full <byte value="xd"/>
@@ -223,7 +229,42 @@ uguali</translation>
         <source>Score: sum of all dice <byte value="xd"/>
 - Always available</source>
         <translation>Punti: somma dei dadi<byte value="xd"/>
-- sempre libera</translation>
+- vale qualsiasi tiro</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <comment>spoken</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <comment>spoken</comment>
+        <translation>Scala corta</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Scala lunga</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
@@ -283,8 +324,16 @@ riprova più tardi...</translation>
 <context>
     <name>TfrmEnterTop</name>
     <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Sei tra i primi dieci!</translation>
+    </message>
+    <message>
         <source>Total %1, rank %2.</source>
-        <translation>Totale %1, posizione %2.</translation>
+        <translation>Punti %1, posizione %2.</translation>
     </message>
 </context>
 <context>
@@ -299,7 +348,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Punti: somma degli 1 - sempre libera</translation>
+        <translation>Punti: somma degli 1@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Two</source>
@@ -307,7 +356,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s@Always available</source>
-        <translation>Punti: somma dei 2@Sempre libera</translation>
+        <translation>Punti: somma dei 2@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Three</source>
@@ -315,7 +364,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s@Always available</source>
-        <translation>Punti: somma dei 3@Sempre libera</translation>
+        <translation>Punti: somma dei 3@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Four</source>
@@ -323,7 +372,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s@Always available</source>
-        <translation>Punti: somma dei 4@Sempre libera</translation>
+        <translation>Punti: somma dei 4@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Five</source>
@@ -331,7 +380,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s@Always available</source>
-        <translation>Punti: somma dei 5@Sempre libera</translation>
+        <translation>Punti: somma dei 5@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Six</source>
@@ -339,7 +388,7 @@ riprova più tardi...</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s@Always available</source>
-        <translation>Punti: somma dei 6@Sempre libera</translation>
+        <translation>Punti: somma dei 6@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -371,7 +420,7 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>4 in a row</source>
-        <translation>Scala 4</translation>
+        <translation>Sc. corta</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
@@ -379,11 +428,11 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation>Scala 5</translation>
+        <translation>Sc. lunga</translation>
     </message>
     <message>
         <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
-        <translation>Punti: 40@Serve una scala completa (12345 o 23456)</translation>
+        <translation>Punti: 40@Serve una scala lunga (12345 o 23456)</translation>
     </message>
     <message>
         <source>Pentolo!</source>
@@ -399,7 +448,7 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>Score: sum of all dice@Always available</source>
-        <translation>Punti: somma dei dadi@Sempre libera</translation>
+        <translation>Punti: somma dei dadi@Vale qualsiasi tiro</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -507,6 +556,76 @@ Almeno quattro dadi uguali</translation>
     <message>
         <source>Would score %1. </source>
         <translation>Darebbe %1. </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>spoken</comment>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>spoken</comment>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>spoken</comment>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>spoken</comment>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>spoken</comment>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>spoken</comment>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>spoken</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>spoken</comment>
+        <translation>Scala corta</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Scala lunga</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -666,7 +785,7 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>About &quot;Pentolo&quot;</source>
-        <translation>Informazioni su &quot;Pentolo&quot;</translation>
+        <translation>Informazioni su «Pentolo»</translation>
     </message>
     <message>
         <source>&amp;About</source>

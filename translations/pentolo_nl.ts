@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Opnieuw</translation>
+        <translation>Opnie&amp;uw</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -128,36 +128,42 @@
         <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first of a month</comment>
+        <extracomment>The first of a month&apos;s day number in the date, as the language writes it (&quot;1er&quot;).</extracomment>
+        <translation>1</translation>
+    </message>
 </context>
 <context>
     <name>TScoreFrm</name>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Punten: som van de enen - altijd vrij</translation>
+        <translation>Punten: som van de enen - elke worp telt</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s-  Always available</source>
-        <translation>Punten: som van de tweeën - altijd vrij</translation>
+        <translation>Punten: som van de tweeën - elke worp telt</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s - Always available</source>
-        <translation>Punten: som van de drieën - altijd vrij</translation>
+        <translation>Punten: som van de drieën - elke worp telt</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s - Always available</source>
-        <translation>Punten: som van de vieren - altijd vrij</translation>
+        <translation>Punten: som van de vieren - elke worp telt</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s - Always available</source>
-        <translation>Punten: som van de vijven - altijd vrij</translation>
+        <translation>Punten: som van de vijven - elke worp telt</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s - Always available</source>
-        <translation>Punten: som van de zessen - altijd vrij</translation>
+        <translation>Punten: som van de zessen - elke worp telt</translation>
     </message>
     <message>
         <source>Tris</source>
-        <translation>Drie gelijk</translation>
+        <translation>Drie gelijke</translation>
     </message>
     <message>
         <source>Score: sum of all dice, <byte value="xd"/>
@@ -223,7 +229,42 @@ gelijk</translation>
         <source>Score: sum of all dice <byte value="xd"/>
 - Always available</source>
         <translation>Punten: som van alle ogen<byte value="xd"/>
-- altijd vrij</translation>
+- elke worp telt</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Drie gelijke</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <comment>spoken</comment>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <comment>spoken</comment>
+        <translation>Kleine straat</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Grote straat</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Kans</translation>
     </message>
 </context>
 <context>
@@ -269,7 +310,8 @@ is gewist</translation>
     </message>
     <message>
         <source>This space for rent</source>
-        <translation>Deze ruimte is te huur</translation>
+        <translation>Hier had uw reclame<byte value="xd"/>
+kunnen staan</translation>
     </message>
     <message>
         <source>Please stop clicking!!!</source>
@@ -283,8 +325,16 @@ is gewist</translation>
 <context>
     <name>TfrmEnterTop</name>
     <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Je staat in de top tien!</translation>
+    </message>
+    <message>
         <source>Total %1, rank %2.</source>
-        <translation>Totaal %1, plek %2.</translation>
+        <translation>Score %1, plek %2.</translation>
     </message>
 </context>
 <context>
@@ -299,7 +349,7 @@ is gewist</translation>
     </message>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Punten: som van de enen - altijd vrij</translation>
+        <translation>Punten: som van de enen@Elke worp telt</translation>
     </message>
     <message>
         <source>Two</source>
@@ -307,7 +357,7 @@ is gewist</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s@Always available</source>
-        <translation>Punten: som van de tweeën@Altijd vrij</translation>
+        <translation>Punten: som van de tweeën@Elke worp telt</translation>
     </message>
     <message>
         <source>Three</source>
@@ -315,7 +365,7 @@ is gewist</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s@Always available</source>
-        <translation>Punten: som van de drieën@Altijd vrij</translation>
+        <translation>Punten: som van de drieën@Elke worp telt</translation>
     </message>
     <message>
         <source>Four</source>
@@ -323,7 +373,7 @@ is gewist</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s@Always available</source>
-        <translation>Punten: som van de vieren@Altijd vrij</translation>
+        <translation>Punten: som van de vieren@Elke worp telt</translation>
     </message>
     <message>
         <source>Five</source>
@@ -331,7 +381,7 @@ is gewist</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s@Always available</source>
-        <translation>Punten: som van de vijven@Altijd vrij</translation>
+        <translation>Punten: som van de vijven@Elke worp telt</translation>
     </message>
     <message>
         <source>Six</source>
@@ -339,7 +389,7 @@ is gewist</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s@Always available</source>
-        <translation>Punten: som van de zessen@Altijd vrij</translation>
+        <translation>Punten: som van de zessen@Elke worp telt</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -375,7 +425,7 @@ Minstens vier gelijke stenen</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
-        <translation>Punten: 30@Een kleine straat (vier stenen op een rij)</translation>
+        <translation>Punten: 30@Een kleine straat@(vier stenen op een rij)</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -383,7 +433,7 @@ Minstens vier gelijke stenen</translation>
     </message>
     <message>
         <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
-        <translation>Punten: 40@Een grote straat (12345 of 23456)</translation>
+        <translation>Punten: 40@Een grote straat@(12345 of 23456)</translation>
     </message>
     <message>
         <source>Pentolo!</source>
@@ -399,7 +449,7 @@ Minstens vier gelijke stenen</translation>
     </message>
     <message>
         <source>Score: sum of all dice@Always available</source>
-        <translation>Punten: som van alle ogen@Altijd vrij</translation>
+        <translation>Punten: som van alle ogen@Elke worp telt</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -507,6 +557,76 @@ Minstens vier gelijke stenen</translation>
     <message>
         <source>Would score %1. </source>
         <translation>Levert %1 op. </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>spoken</comment>
+        <translation>Enen</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>spoken</comment>
+        <translation>Tweeën</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>spoken</comment>
+        <translation>Drieën</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>spoken</comment>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>spoken</comment>
+        <translation>Vijven</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>spoken</comment>
+        <translation>Zessen</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Drie gelijke</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>spoken</comment>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>spoken</comment>
+        <translation>Kleine straat</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Grote straat</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Kans</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -666,7 +786,7 @@ Minstens vier gelijke stenen</translation>
     </message>
     <message>
         <source>About &quot;Pentolo&quot;</source>
-        <translation>Over &quot;Pentolo&quot;</translation>
+        <translation>Over Pentolo</translation>
     </message>
     <message>
         <source>&amp;About</source>

@@ -77,83 +77,89 @@
     <name>TDatelbl</name>
     <message>
         <source>January</source>
-        <translation>janeiro</translation>
+        <translation>jan.</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>fevereiro</translation>
+        <translation>fev.</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>março</translation>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>abril</translation>
+        <translation>abr.</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>maio</translation>
+        <translation>mai.</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>junho</translation>
+        <translation>jun.</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>julho</translation>
+        <translation>jul.</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>agosto</translation>
+        <translation>ago.</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>setembro</translation>
+        <translation>set.</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>outubro</translation>
+        <translation>out.</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>novembro</translation>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>dezembro</translation>
+        <translation>dez.</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>The date: %1 the day without a leading zero, %2 the month&apos;s name, %3 the year.</extracomment>
-        <translation>%1 %2 %3</translation>
+        <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <comment>the first of a month</comment>
+        <extracomment>The first of a month&apos;s day number in the date, as the language writes it (&quot;1er&quot;).</extracomment>
+        <translation>1º</translation>
     </message>
 </context>
 <context>
     <name>TScoreFrm</name>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Pontos: soma dos 1 - sempre livre</translation>
+        <translation>Pontos: soma dos 1 - vale qualquer lance</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s-  Always available</source>
-        <translation>Pontos: soma dos 2 - sempre livre</translation>
+        <translation>Pontos: soma dos 2 - vale qualquer lance</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s - Always available</source>
-        <translation>Pontos: soma dos 3 - sempre livre</translation>
+        <translation>Pontos: soma dos 3 - vale qualquer lance</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s - Always available</source>
-        <translation>Pontos: soma dos 4 - sempre livre</translation>
+        <translation>Pontos: soma dos 4 - vale qualquer lance</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s - Always available</source>
-        <translation>Pontos: soma dos 5 - sempre livre</translation>
+        <translation>Pontos: soma dos 5 - vale qualquer lance</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s - Always available</source>
-        <translation>Pontos: soma dos 6 - sempre livre</translation>
+        <translation>Pontos: soma dos 6 - vale qualquer lance</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -223,7 +229,42 @@ iguais</translation>
         <source>Score: sum of all dice <byte value="xd"/>
 - Always available</source>
         <translation>Pontos: soma dos dados<byte value="xd"/>
-- sempre livre</translation>
+- vale qualquer lance</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Trinca</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <comment>spoken</comment>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>4 in a Row</source>
+        <comment>spoken</comment>
+        <translation>Sequência de 4</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Sequência de 5</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
@@ -269,7 +310,7 @@ foram apagados</translation>
     </message>
     <message>
         <source>This space for rent</source>
-        <translation>Alugo este espaço</translation>
+        <translation>Anuncie aqui</translation>
     </message>
     <message>
         <source>Please stop clicking!!!</source>
@@ -282,6 +323,14 @@ foram apagados</translation>
 </context>
 <context>
     <name>TfrmEnterTop</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve entered the top ten!</source>
+        <translation>Você está entre os dez melhores!</translation>
+    </message>
     <message>
         <source>Total %1, rank %2.</source>
         <translation>Total %1, posição %2.</translation>
@@ -299,7 +348,7 @@ foram apagados</translation>
     </message>
     <message>
         <source>Score: sum of all 1&apos;s - Always available</source>
-        <translation>Pontos: soma dos 1 - sempre livre</translation>
+        <translation>Pontos: soma dos 1@Vale qualquer lance</translation>
     </message>
     <message>
         <source>Two</source>
@@ -307,7 +356,7 @@ foram apagados</translation>
     </message>
     <message>
         <source>Score: sum of all 2&apos;s@Always available</source>
-        <translation>Pontos: soma dos 2@Sempre livre</translation>
+        <translation>Pontos: soma dos 2@Vale qualquer lance</translation>
     </message>
     <message>
         <source>Three</source>
@@ -315,7 +364,7 @@ foram apagados</translation>
     </message>
     <message>
         <source>Score: sum of all 3&apos;s@Always available</source>
-        <translation>Pontos: soma dos 3@Sempre livre</translation>
+        <translation>Pontos: soma dos 3@Vale qualquer lance</translation>
     </message>
     <message>
         <source>Four</source>
@@ -323,7 +372,7 @@ foram apagados</translation>
     </message>
     <message>
         <source>Score: sum of all 4&apos;s@Always available</source>
-        <translation>Pontos: soma dos 4@Sempre livre</translation>
+        <translation>Pontos: soma dos 4@Vale qualquer lance</translation>
     </message>
     <message>
         <source>Five</source>
@@ -331,7 +380,7 @@ foram apagados</translation>
     </message>
     <message>
         <source>Score: sum of all 5&apos;s@Always available</source>
-        <translation>Pontos: soma dos 5@Sempre livre</translation>
+        <translation>Pontos: soma dos 5@Vale qualquer lance</translation>
     </message>
     <message>
         <source>Six</source>
@@ -339,7 +388,7 @@ foram apagados</translation>
     </message>
     <message>
         <source>Score: sum of all 6&apos;s@Always available</source>
-        <translation>Pontos: soma dos 6@Sempre livre</translation>
+        <translation>Pontos: soma dos 6@Vale qualquer lance</translation>
     </message>
     <message>
         <source>Tris</source>
@@ -375,7 +424,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Score: 30@Must have a small straight (i.e. four dice in a row)</source>
-        <translation>Pontos: 30@Quatro dados em sequência (p. ex. 2345)</translation>
+        <translation>Pontos: 30@Uma sequência de 4@(p. ex. 2345)</translation>
     </message>
     <message>
         <source>Straight</source>
@@ -383,7 +432,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Score: 40@Must have a full straight (i.e. 12345 or 23456)</source>
-        <translation>Pontos: 40@Cinco dados em sequência (12345 ou 23456)</translation>
+        <translation>Pontos: 40@Uma sequência de 5@(12345 ou 23456)</translation>
     </message>
     <message>
         <source>Pentolo!</source>
@@ -399,7 +448,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Score: sum of all dice@Always available</source>
-        <translation>Pontos: soma dos dados@Sempre livre</translation>
+        <translation>Pontos: soma dos dados@Vale qualquer lance</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -466,7 +515,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>%1 held</source>
-        <translation>%1 segurado</translation>
+        <translation>%1 fixo</translation>
     </message>
     <message>
         <source>No throw left. Tab to a category.</source>
@@ -478,7 +527,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Die %1: %2, held.</source>
-        <translation>Dado %1: %2, segurado.</translation>
+        <translation>Dado %1: %2, fixado.</translation>
     </message>
     <message>
         <source>Die %1: %2, released.</source>
@@ -507,6 +556,76 @@ Pelo menos quatro dados iguais</translation>
     <message>
         <source>Would score %1. </source>
         <translation>Daria %1. </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>spoken</comment>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>spoken</comment>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>spoken</comment>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>spoken</comment>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>spoken</comment>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>spoken</comment>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>spoken</comment>
+        <translation>Trinca</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>spoken</comment>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>spoken</comment>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>spoken</comment>
+        <translation>Sequência de 4</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>spoken</comment>
+        <translation>Sequência de 5</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>spoken</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken</comment>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -666,7 +785,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>About &quot;Pentolo&quot;</source>
-        <translation>Sobre o &quot;Pentolo&quot;</translation>
+        <translation>Sobre o Pentolo</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -686,7 +805,7 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Click to toggle &quot;hold&quot; mode</source>
-        <translation>Clique para segurar ou soltar o dado</translation>
+        <translation>Clique para fixar ou soltar o dado</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,12 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
+; A signed build (package.sh --sign) signs the uninstaller before it goes into the installer,
+; which writes it out unchanged at install time. A signature refused stops the build ("= 0":
+; else makensis goes on without it).
+!ifdef SIGN
+    !uninstfinalize 'bash "${SIGN}" "%1"' = 0
+!endif
 !include "${FILES}"
 
 !define NAME "Pentolo"

@@ -33,10 +33,16 @@ QString TDatelbl::FormatDateTime(const QDateTime& time) {
         QT_TR_NOOP("July"),    QT_TR_NOOP("August"),   QT_TR_NOOP("September"),
         QT_TR_NOOP("October"), QT_TR_NOOP("November"), QT_TR_NOOP("December"),
     };
+    // Day and year are plain digits: the locale's number forms would group the
+    // year ("2.027"), and no locale marks the first of a month as a language's
+    // readers expect it, so the translation says it.
     const QDate date = time.date();
     const QString month = tr(Months[date.month() - 1]);
+    //: The first of a month's day number in the date, as the language writes it ("1er").
+    const QString first = tr("1", "the first of a month");
+    const QString day = date.day() == 1 ? first : QString::number(date.day());
     //: The date: %1 the day without a leading zero, %2 the month's name, %3 the year.
-    const QString shown = tr("%1 %2 %3").arg(date.day()).arg(month).arg(date.year());
+    const QString shown = tr("%1 %2 %3").arg(day, month, QString::number(date.year()));
     return shown + QStringLiteral("  ") +
            QLocale::c().toString(time.time(), QStringLiteral("H:mm"));
 }

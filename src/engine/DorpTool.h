@@ -37,6 +37,16 @@ struct TCategory {
     const char* HelpName; // its name on the scoring help page (none for 1..6: a die)
     const char* HelpText; // its rule there; "\r\n" breaks the line
     int32_t Best;
+    // Its full name, where a screen reader says it (the buttons' captions are
+    // cut to their room): the caption's words in English, told apart from the
+    // caption by the note "spoken" in the main window's context.
+    struct TSpoken {
+        const char* Text;
+        const char* Note;
+    } Spoken;
+    // The same for the help page's name, in the help page's context (none for
+    // 1..6, which the page names by their captions).
+    TSpoken HelpSpoken;
 };
 
 extern const TArray<TCategory, 1, CategoryCount> Categories;

@@ -6,3 +6,9 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
+// The same with a note that tells two texts of the same words apart: the
+// text and the note, as the windows hand them to the lookup.
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(scope, x, comment)                                                      \
+    { x, comment }
+#endif

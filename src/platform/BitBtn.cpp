@@ -4,13 +4,17 @@
 #include "platform/Pictures.h"
 
 #include <QBitmap>
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <cmath>
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
 
@@ -164,6 +168,84 @@ QSize TBitBtn::sizeHint() const {
     return style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, this);
 }
 
+namespace {
+
+// The box of the pixels that differ between two pictures, within columns.
+QRect DiffBox(const QImage& a, const QImage& b, int left, int right) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = std::max(0, left); x <= std::min(a.width() - 1, right); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Where the toolkit's underline of the access key comes, and how low the
+// letter above it inks, in device pixels of the caption drawn at `fraction` of
+// a device pixel past a whole one: an image of the caption with the underline
+// and one without.
+struct TUnderlineFit {
+    QRect Line;       // the underline, relative to the caption's top left
+    int LetterBottom; // the lowest row of letter ink in the underline's columns, or -1
+};
+
+TUnderlineFit MeasureUnderline(const QFont& font, const QString& caption, QSizeF size, qreal ratio,
+                               QPointF fraction) {
+    const int margin = 8;
+    const QSize pixels = ((size + QSizeF(2 * margin, 2 * margin)) * ratio).toSize();
+    auto draw = [&](int flags) {
+        QImage image(pixels, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.translate(fraction);
+        p.drawText(QRectF(QPointF(margin, margin), size),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | flags, caption);
+        return image;
+    };
+    const QImage shown = draw(Qt::TextShowMnemonic), plain = draw(Qt::TextHideMnemonic);
+    const QImage blank = [&] {
+        QImage image(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+    const QRect line = DiffBox(shown, plain, 0, pixels.width() - 1);
+    const QRect letter = DiffBox(plain, blank, line.left(), line.right());
+    const int offset = qRound(margin * ratio);
+    return {line.translated(-offset, -offset), letter.isEmpty() ? -1 : letter.bottom() - offset};
+}
+
+} // namespace
+
+// The toolkit draws the access key's underline at the place its face's tables
+// give; a scalable face's descending capitals (J, Q) and lower-case letters
+// reach it. There the line goes, as thick and as long, one clear device pixel
+// row below the letter, in window pixels; an empty box where the toolkit's
+// own line stands clear (the bitmap faces').
+QRectF TBitBtn::AccessKeyLine(const QRect& caption, const QTransform& toDevice) const {
+    if (!text().contains(QRegularExpression(QStringLiteral("&[^&]")))) return {};
+    const qreal ratio = devicePixelRatioF();
+    const QPointF device = toDevice.map(QPointF(caption.topLeft()));
+    const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+    const QPointF fraction = (device - whole) / ratio;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(font().key(), text())
+                            .arg(ratio)
+                            .arg(fraction.x())
+                            .arg(fraction.y());
+    static QHash<QString, TUnderlineFit> measured;
+    auto found = measured.constFind(key);
+    if (found == measured.cend())
+        found = measured.insert(
+            key, MeasureUnderline(font(), text(), QSizeF(caption.size()), ratio, fraction));
+    const TUnderlineFit& fit = *found;
+    if (fit.Line.isEmpty() || fit.LetterBottom < fit.Line.top()) return {};
+    const QRect line = fit.Line.translated(0, fit.LetterBottom + 2 - fit.Line.top());
+    return toDevice.inverted().mapRect(
+        QRectF(whole + QPointF(line.topLeft()), QSizeF(line.size())));
+}
+
 void TBitBtn::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionButton option;
@@ -202,10 +284,28 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     }
     if (!text().isEmpty()) {
         int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
-        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
-            flags |= Qt::TextHideMnemonic;
+        const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this);
+        const QRectF line =
+            underline ? AccessKeyLine(caption, painter.deviceTransform()) : QRectF();
+        if (!underline || !line.isEmpty()) flags |= Qt::TextHideMnemonic;
+        // The toolkit cuts a text whose lines are taller than its box to the box:
+        // a scalable face's line, a fraction of a pixel taller than the whole
+        // pixels measured, would lose the accents over its capitals. Cut at the
+        // sides only.
+        const bool cut = !QRectF(caption).contains(painter.boundingRect(caption, flags, text()));
+        painter.save();
+        if (cut) {
+            painter.setClipRect(caption.adjusted(0, -caption.height(), 0, caption.height()),
+                                Qt::IntersectClip);
+            flags |= Qt::TextDontClip;
+        }
         style()->drawItemText(&painter, caption, flags, option.palette, isEnabled(), text(),
                               QPalette::ButtonText);
+        painter.restore();
+        if (!line.isEmpty())
+            painter.fillRect(
+                line, option.palette.brush(isEnabled() ? QPalette::Normal : QPalette::Disabled,
+                                           QPalette::ButtonText));
     }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QTransform>
 
 enum class TButtonLayout { GlyphLeft, GlyphRight, GlyphTop };
 enum class TBitBtnKind { Custom, Ok, Cancel };
@@ -71,6 +72,7 @@ protected:
 private:
     QPixmap ShownGlyph() const;
     QSize CaptionSize() const;
+    QRectF AccessKeyLine(const QRect& caption, const QTransform& toDevice) const;
     void PlaceContents(QRect* glyph, QRect* caption) const;
 
     QPixmap FGlyph;

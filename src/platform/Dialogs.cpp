@@ -1,11 +1,12 @@
 #include "platform/Dialogs.h"
 
+#include "platform/FontFiles.h"
+
 #include "platform/Placement.h"
 #include "platform/SaveBits.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -41,7 +42,7 @@ public:
         }
         // Most window managers write the caption in bold, between an icon and a few buttons.
         // The box sizes itself from its layout's minimum, so a spacer across it keeps that room.
-        QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        QFont bold = CaptionFont();
         bold.setBold(true);
         const int captionWidth = QFontMetrics(bold).horizontalAdvance(caption) + 5 * 24;
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))

@@ -17,3 +17,8 @@ void RegisterCarriedFonts(const QStringList& Except);
 // font configuration hints the same files by default (vertically only, so that advances keep
 // their fractions); on Linux as fontconfig says.
 QFont::HintingPreference CarriedFontHinting();
+// The font a window manager's caption is measured in, before bold, to make a message box wide
+// enough for it: the system's caption font on Linux (what Qt gives there, its default family at
+// 12 points); on Windows the same, from the files the program carries, so that the boxes keep
+// their sizes. It is wider than Windows' own caption font, which its captions so have room for.
+QFont CaptionFont();

@@ -3,6 +3,7 @@
 #include "platform/FontFiles.h"
 #include "platform/Fonts.h"
 
+#include <QFontDatabase>
 #include <fontconfig/fontconfig.h>
 #include <future>
 
@@ -33,4 +34,8 @@ void RegisterCarriedFonts(const QStringList&) {}
 
 QFont::HintingPreference CarriedFontHinting() {
     return QFont::PreferDefaultHinting;
+}
+
+QFont CaptionFont() {
+    return QFontDatabase::systemFont(QFontDatabase::TitleFont);
 }

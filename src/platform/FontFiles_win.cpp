@@ -37,3 +37,9 @@ void RegisterCarriedFonts(const QStringList& Except) {
 QFont::HintingPreference CarriedFontHinting() {
     return QFont::PreferVerticalHinting;
 }
+
+QFont CaptionFont() {
+    QFont font(QStringLiteral("DejaVu Sans"), 12);
+    font.setHintingPreference(CarriedFontHinting());
+    return font;
+}

@@ -2,12 +2,14 @@
 
 #include "platform/BitBtn.h"
 #include "platform/CodePage.h"
+#include "platform/FirstShow.h"
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 #include "platform/Placement.h"
 #include "platform/ReaderNotice.h"
 #include "topten/TopTool.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
 #include <algorithm>
@@ -49,6 +51,19 @@ private:
     QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
 };
 
+// A headline sized to its text (AutoSize) keeps its left edge; moved so that
+// its middle stands where its English text's does, the headlines stay centred
+// on each other as the English ones are, whatever the translations' lengths.
+void CentreAsEnglish(QLabel* headline, const char* english) {
+    const QString shown = headline->text();
+    headline->setText(QString::fromUtf8(english));
+    headline->adjustSize();
+    const int englishWidth = headline->width();
+    headline->setText(shown);
+    headline->adjustSize();
+    headline->move(headline->x() + (englishWidth - headline->width()) / 2, headline->y());
+}
+
 } // namespace
 
 TfrmEnterTop::TfrmEnterTop(TTopTenList& TopTen, QWidget* Owner)
@@ -65,6 +80,12 @@ TfrmEnterTop::TfrmEnterTop(TTopTenList& TopTen, QWidget* Owner)
     // OK registers first, and closes the dialog only then.
     BindOkButton(BitBtn1, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    // After the headlines have fitted themselves to their texts, as the dialog's
+    // controls are shown before it.
+    WhenFirstShown(this, [this] {
+        CentreAsEnglish(Label3, QT_TR_NOOP("Congratulations!"));
+        CentreAsEnglish(Label4, QT_TR_NOOP("You've entered the top ten!"));
+    });
     FormCreate();
 }
 
@@ -90,7 +111,8 @@ void TfrmEnterTop::FormActivate() {
     edtQuote->clear();
     (FLastName.isEmpty() ? edtName : edtQuote)->setFocus();
     // The headlines say the game ranks; a reader hears where.
-    TellReaderWhenActive(this, tr("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore)));
+    TellReaderWhenActive(this, tr("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore)),
+                         "Registration");
 }
 
 void TfrmEnterTop::BitBtn1Click() {

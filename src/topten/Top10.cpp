@@ -61,7 +61,7 @@ void TfrmTop10::FormActivate() {
 
 void TfrmTop10::showEvent(QShowEvent* event) {
     TSideForm::showEvent(event);
-    TellReaderWhenActive(this, ReaderText());
+    TellReaderWhenActive(this, ReaderText(), "List");
 }
 
 int TfrmTop10::Execute(int NewRank) {

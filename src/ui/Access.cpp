@@ -6,6 +6,7 @@
 #include "platform/ReaderNotice.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
+#include "ui/Sheet.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -155,20 +156,23 @@ void TellThrow(QWidget* Window, const TGame& Game) {
         rest = QCoreApplication::translate("TfrmMain", "No throw left. Tab to a category.");
     else
         rest = QCoreApplication::translate("TfrmMain", "No throw left.");
-    TellReader(Window, QStringLiteral("%1. %2").arg(faces.join(QStringLiteral(", ")), rest));
+    TellReader(Window, QStringLiteral("%1. %2").arg(faces.join(QStringLiteral(", ")), rest),
+               "Throw");
 }
 
 void TellHold(QWidget* Window, const TGame& Game, int Die) {
     const TDiceSlot& die = Game.Dice()[Die];
-    TellReader(Window, (die.Held ? QCoreApplication::translate("TfrmMain", "Die %1: %2, held.")
-                                 : QCoreApplication::translate("TfrmMain", "Die %1: %2, released."))
-                           .arg(Die)
-                           .arg(die.Value));
+    TellReader(Window,
+               (die.Held ? QCoreApplication::translate("TfrmMain", "Die %1: %2, held.")
+                         : QCoreApplication::translate("TfrmMain", "Die %1: %2, released."))
+                   .arg(Die)
+                   .arg(die.Value),
+               "Hold");
 }
 
 void TellEntry(QWidget* Window, const TGame& Game, int Category) {
     QString text = QCoreApplication::translate("TfrmMain", "%1: %2 entered. Points %3.")
-                       .arg(QCoreApplication::translate("TfrmMain", Categories[Category].Caption))
+                       .arg(SpokenName(Category))
                        .arg(Game.Scores()[Category])
                        .arg(Game.Totals().Total);
     if (Category <= UpperCount && Game.UpperDone())
@@ -176,7 +180,7 @@ void TellEntry(QWidget* Window, const TGame& Game, int Category) {
                     ? QCoreApplication::translate("TfrmMain", " Bonus %1.").arg(Game.Totals().Bonus)
                     : QCoreApplication::translate("TfrmMain", " No bonus.");
     if (!Game.Playing()) text += QCoreApplication::translate("TfrmMain", " Game over.");
-    TellReader(Window, text);
+    TellReader(Window, text, "Entry");
 }
 
 void DescribeCategories(const TGame& Game, const TArray<TBitBtn*, 1, CategoryCount>& Buttons) {

@@ -95,6 +95,9 @@ TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Sid
     connect(btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
     connect(btnTop10, &QPushButton::clicked, this, &TfrmMain::btnTop10Click);
     connect(HowPlayBtn, &QPushButton::clicked, this, &TfrmMain::HowPlayBtnClick);
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::AppCommitData);
+#endif
     FormCreate();
 }
 
@@ -137,6 +140,7 @@ void TfrmMain::FormCreate() {
         // in the player's language (Main.ui carries the English captions).
         FCatButtons[c] = buttons[c - 1];
         FCatButtons[c]->setText(QCoreApplication::translate("TfrmMain", Categories[c].Caption));
+        FCatButtons[c]->setAccessibleName(SpokenName(c));
         SetHint(FCatButtons[c], QCoreApplication::translate("TfrmMain", Categories[c].Hint));
         FCatButtons[c]->SetTag(c);
         connect(FCatButtons[c], &QPushButton::clicked, this,
@@ -185,10 +189,27 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    // Closed by the window system rather than by Quit: the program ends
-    // without asking and without writing the list (docs/deliberate.md).
+    // Closed by the window system rather than by Quit (the task bar, Alt+F4,
+    // the window manager, the end of the session): the program ends in order,
+    // without asking, even during a game.
     event->accept();
+    FormClose();
+}
+
+void TfrmMain::FormClose() {
+    // Quit and every other end come here, and one may follow another (a
+    // signal during the close of a session): the list is written once.
+    if (FClosed) return;
+    FClosed = true;
+    FTopTen.Save();
     QCoreApplication::exit(0);
+}
+
+void TfrmMain::AppCommitData() {
+    // The session is ending: the list is written now, while there is time
+    // (Windows ends the program soon after it has answered). The session may
+    // yet go on, and the end in order writes it again.
+    FTopTen.Save();
 }
 
 // --- The game --------------------------------------------------------------
@@ -297,8 +318,7 @@ void TfrmMain::btnQuitClick() {
     if (FGame.Playing() && MessageBox(this, tr("Really quit?"), tr("Please confirm"),
                                       TMsgIcon::Question, TMsgButtons::YesNo) != TModalResult::Yes)
         return;
-    FTopTen.Save();
-    QCoreApplication::exit(0);
+    FormClose();
 }
 
 void TfrmMain::FormActivate() {

@@ -29,7 +29,7 @@ class TfrmMain : public QWidget, public Ui::frmMain {
 public:
     // The system gives the clock that seeds the dice and the date label's time.
     // TopTen is the top-ten list: loaded as the window is made, asked for the
-    // rank of each finished game and saved by Quit. Side gives the windows
+    // rank of each finished game and saved as the program ends. Side gives the windows
     // that the window opens, which then belong to it.
     // Guard: the single-instance guard start-up made before the window, which
     // the window then owns as PBJustOne1; without one the window makes its own.
@@ -65,6 +65,12 @@ public:
     void Dice1Click(TDice* Sender);
     void BitBtn1Click(TBitBtn* Sender);
     void btnQuitClick();
+    // The program's one end in order, however it is asked for: Quit, a close
+    // by the window system, the end of the session, a signal to end. Writes
+    // the list and ends the message loop, the first time only; asks nothing.
+    void FormClose();
+    // The session is ending (logout, shutdown): writes the list.
+    void AppCommitData();
     void btnBossClick();
     void btnAboutClick();
     void btnTop10Click();
@@ -103,5 +109,6 @@ private:
     std::unique_ptr<TSheet> FSheet; // draws on PaintBox1
     TSheetTurn FSheetTurn;
     bool FShownOnce = false;
+    bool FClosed = false; // FormClose has ended the program
     QIcon FBossIcon;
 };

@@ -3,6 +3,7 @@
 // program reads no command line: Qt is handed only the platform the program
 // chose.
 #include "components/PBJustOne.h"
+#include "platform/EndSignals.h"
 #include "platform/Fonts.h"
 #include "platform/Launch.h"
 #include "platform/System.h"
@@ -41,6 +42,8 @@ int main(int, char**) {
 
     KeepOldWindowNames();
     TWindows windows(TSystem::Real(), guard.release());
+    // A signal to end (SIGTERM, SIGHUP) ends the game as Quit does, without asking.
+    WatchEndSignals(windows.Main.get(), [&windows] { windows.Main->FormClose(); });
     windows.Main->show();
     return app.exec();
 }

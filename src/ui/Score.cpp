@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/Placement.h"
 #include "ui/Access.h"
+#include "ui/Sheet.h"
 
 #include <QCoreApplication>
 #include <QShowEvent>
@@ -24,8 +25,8 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
     for (int i = 2; i <= 7; ++i) Image[i] = faces[i - 2];
 
     // The rules and the lower categories' names are the categories' own. A
-    // reader hears each rule with its row's name; the pictures, the names and
-    // the separator line, which say nothing more, are left out.
+    // reader hears each rule with its row's name in full; the pictures, the
+    // names and the separator line, which say nothing more, are left out.
     TLabel* const rules[] = {lblRule1,  lblRule2,  lblRule3, lblRule4, lblRule5,
                              lblRule6,  lblRule7,  lblRule8, lblRule9, lblRule10,
                              lblRule11, lblRule12, lblRule13};
@@ -40,9 +41,8 @@ TScoreFrm::TScoreFrm(QWidget* MainWindow)
         TLabel* rule = rules[c - 1];
         rule->setText(tr(Categories[c].HelpText));
         if (c > UpperCount) names[c - UpperCount - 1]->setText(tr(Categories[c].HelpName));
-        readWith(rule, c <= UpperCount
-                           ? QCoreApplication::translate("TfrmMain", Categories[c].Caption)
-                           : tr(Categories[c].HelpName));
+        const auto& spoken = Categories[c].HelpSpoken;
+        readWith(rule, c <= UpperCount ? SpokenName(c) : tr(spoken.Text, spoken.Note));
     }
     readWith(lblRollRule, lblRollName->text());
 

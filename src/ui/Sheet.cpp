@@ -31,6 +31,12 @@ QString MarginText(int32_t Margin) {
     return Margin > 0 ? QStringLiteral("+%1").arg(Margin) : QString::number(Margin);
 }
 
+// The rating's per cent as the language writes it.
+QString RatingText(int Rating) {
+    //: The rating's per cent, with the language's spacing before the sign.
+    return QCoreApplication::translate("TfrmMain", "%1%").arg(Rating);
+}
+
 // The rows of a sheet with every cell blank.
 TSheetContent BlankContent() {
     TSheetContent content;
@@ -38,10 +44,10 @@ TSheetContent BlankContent() {
         TSheetRow& row = content.Rows[k];
         row.Category = k;
         row.Cell = TSheet::CellOf(k);
-        row.Name = QCoreApplication::translate("TfrmMain", Categories[k].Caption);
+        row.Name = SpokenName(k);
     }
     content.Points = QStringLiteral("0");
-    content.Rating = QStringLiteral("0%");
+    content.Rating = RatingText(0);
     return content;
 }
 
@@ -63,6 +69,11 @@ QRect TSheet::CellRect(int32_t Cell, QSize Sheet) {
     const int rowPitch = (H - 2 * Outline) / Rows;
     return QRect((Cell / Rows) * column + CellInset, (Cell % Rows) * rowPitch + CellInset,
                  column - 2 * CellInset, H / Rows - 2 * CellInset);
+}
+
+QString SpokenName(int Category) {
+    const auto& spoken = Categories[Category].Spoken;
+    return QCoreApplication::translate("TfrmMain", spoken.Text, spoken.Note);
 }
 
 TSheetContent TSheet::Describe(const TGame& Game, TSheetMode Mode) {
@@ -90,7 +101,7 @@ TSheetContent TSheet::Describe(const TGame& Game, TSheetMode Mode) {
         content.BonusColour = totals.UpperMargin >= 0 ? Green : Red;
     }
     content.Points = QString::number(totals.Total);
-    content.Rating = QString::number(totals.Rating) + QLatin1Char('%');
+    content.Rating = RatingText(totals.Rating);
     return content;
 }
 

@@ -15,6 +15,9 @@
 class TGame;
 class TPaintBox;
 
+// A category's full name in the program's language, as a screen reader says it.
+QString SpokenName(int Category);
+
 // How the sheet shows the open categories.
 enum class TSheetMode : uint16_t {
     Potentials = 0, // what each would score with the throw, in grey
@@ -25,7 +28,7 @@ enum class TSheetMode : uint16_t {
 struct TSheetRow {
     int Category = 0;       // 1..13
     int32_t Cell = 0;       // where it is drawn, 0..13
-    QString Name;           // the category's caption, as on its button
+    QString Name;           // the category's full name, as a screen reader says it
     QString Text;           // the number shown; empty while the cell is blank
     bool Potential = false; // a grey number: what the throw would score, not entered
 };

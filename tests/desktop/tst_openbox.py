@@ -2,6 +2,7 @@
 """The real program on a real X server with a window manager, driven with
 xdotool and read with xprop and xwininfo, as a player's desktop would."""
 import os
+import select
 import signal
 import subprocess
 import sys
@@ -11,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktopkit import (MAIN, SHEET_GREY, WINDOW_SIZE, Display, GameCopy, Report,  # noqa: E402
                         category, check_main_window, holds, stays, wait_for)
 
-EXE = sys.argv[1]
+EXE, SESSION_MANAGER = sys.argv[1], sys.argv[2]
 d = Display()
 report = Report("desktop")
 check = report.check
@@ -48,6 +49,42 @@ def no_window(name):
     return not d.named(name)
 
 
+def forget(path):
+    """The file removed, so that the next one there is what the program writes."""
+    if os.path.exists(path):
+        os.remove(path)
+
+
+class SessionManager:
+    """The test's session manager (session_manager_probe), serving one client: its address
+    for the client's SESSION_MANAGER, the lines it says, and what it is told."""
+
+    def __init__(self, procs):
+        self.proc = subprocess.Popen([SESSION_MANAGER], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE)
+        procs.append(self.proc)
+        self.pending = b""
+        self.address = self.said(timeout=10).partition("=")[2]
+
+    def said(self, timeout=10):
+        """Its next line, or "" if it says none within the timeout."""
+        end = time.monotonic() + timeout
+        while b"\n" not in self.pending:
+            left = end - time.monotonic()
+            if left <= 0 or not select.select([self.proc.stdout], [], [], left)[0]:
+                return ""
+            chunk = os.read(self.proc.stdout.fileno(), 256)
+            if not chunk:
+                return ""
+            self.pending += chunk
+        line, _, self.pending = self.pending.partition(b"\n")
+        return line.decode()
+
+    def tell(self, line):
+        self.proc.stdin.write(line.encode() + b"\n")
+        self.proc.stdin.flush()
+
+
 def main():
     game = GameCopy(EXE, "pentolo-desktop-")
     # As in a Wayland session whose player asked Qt for Wayland: the program runs on X all
@@ -56,8 +93,11 @@ def main():
                    QT_QPA_PLATFORM="wayland")
     topten = game.topten
 
+    def start_with(environment):
+        return game.start(environment)
+
     def start():
-        return game.start(env)
+        return start_with(env)
 
     try:
         first = start()
@@ -271,15 +311,19 @@ def main():
                 d.key("Return")
                 wait_for("the list to close", lambda: no_window("Top players list"))
 
-        # Without a game in progress, Quit asks nothing: the list is written as the program ends.
-        click("btnQuit", x, y)
+        # Closed by the window manager during the next game: the program ends without a
+        # question, and the list it writes holds the registration.
+        click("btnNewGame", x, y)
+        click("btnRoll", x, y)
+        d.program_round_trip(win)
+        d.run("wmctrl", "-i", "-c", win)
         code = first.wait(timeout=10)
-        check("Quit ends the program", code == 0, f"exit code {code}")
-        check("Quit writes a 640-byte list beside the executable",
+        check("a close by the window manager during a game ends the program at once",
+              code == 0, f"exit code {code}")
+        check("the close writes a 640-byte list beside the executable",
               os.path.exists(topten) and os.path.getsize(topten) == 640)
         saved = open(topten, "rb").read()
         check("the list holds the registration", b"Tester" in saved)
-        written = os.stat(topten).st_mtime_ns
 
         # The next start loads the list; its access keys work as plain letters.
         second_run = start()
@@ -308,22 +352,87 @@ def main():
         d.run("wmctrl", "-i", "-a", win)
         wait_for("the window to come back", lambda: d.wm_state(win) == "Normal")
 
-        # Closed by the window manager: the program ends without a question or a save.
-        d.run("wmctrl", "-i", "-c", win)
-        code = second_run.wait(timeout=10)
-        check("a close by the window manager ends the program", code == 0, f"exit code {code}")
-        check("a close by the window manager writes nothing",
-              open(topten, "rb").read() == saved and os.stat(topten).st_mtime_ns == written)
-
-        # Q quits; the list loaded at the start is what it writes back.
-        third_run = start()
-        win = d.wait_for_window(third_run)
+        # Q quits without a game in progress, asking nothing; the list loaded at the start is
+        # what it writes back.
+        written = os.stat(topten).st_mtime_ns
         wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
         d.key("q")
-        code = third_run.wait(timeout=10)
+        code = second_run.wait(timeout=10)
         check("Q quits", code == 0, f"exit code {code}")
         check("Q writes back the list it loaded",
               os.stat(topten).st_mtime_ns != written and open(topten, "rb").read() == saved)
+
+        # SIGTERM during a game: the Clear confirmed in the run reaches the file.
+        third_run = start()
+        win = d.wait_for_window(third_run)
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("t")
+        top10 = d.wait_for_named("Top players list")
+        if top10:
+            wait_for("the list to have the keyboard", lambda: d.active_window() == int(top10))
+            d.key("alt+c")
+            box = d.wait_for_named("Please confirm")
+            check("Clear asks first", bool(box))
+            if box:
+                wait_for("the question to have the keyboard", lambda: d.active_window() == int(box))
+                d.key("y")
+                wait_for("the question to go", lambda: no_window("Please confirm"))
+            d.key("Return")
+            wait_for("the list to close", lambda: no_window("Top players list"))
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("s")
+        d.key("Return")  # Roll
+        d.program_round_trip(win)
+        third_run.send_signal(signal.SIGTERM)
+        code = third_run.wait(timeout=10)
+        check("SIGTERM during a game ends the program in order", code == 0, f"exit code {code}")
+        cleared = open(topten, "rb").read()
+        check("the list it writes holds the Clear",
+              len(cleared) == 640 and b"Tester" in saved
+              and all(cleared[k * 64] == 0 for k in range(10)), repr(cleared[:64]))
+
+        # SIGHUP while a modal window is open: the list is written again, here where it had
+        # gone.
+        fourth_run = start()
+        win = d.wait_for_window(fourth_run)
+        wait_for("the main window to have the keyboard", lambda: d.active_window() == int(win))
+        d.key("a")
+        about = d.wait_for_named("About Pentolo")
+        forget(topten)
+        fourth_run.send_signal(signal.SIGHUP)
+        code = fourth_run.wait(timeout=10)
+        check("SIGHUP with the About box open ends the program in order", bool(about) and code == 0,
+              f"About box {about}, exit code {code}")
+        check("and writes the list it holds",
+              os.path.exists(topten) and open(topten, "rb").read() == cleared)
+
+        # A kill ends the program without a word: the old file stands as it was.
+        written = os.stat(topten).st_mtime_ns
+        fifth_run = start()
+        win = d.wait_for_window(fifth_run)
+        fifth_run.kill()
+        fifth_run.wait(timeout=10)
+        check("a kill leaves the old list whole", os.stat(topten).st_mtime_ns == written
+              and open(topten, "rb").read() == cleared)
+
+        # The end of the session, as a logout ends it: the session manager asks for a save
+        # before the shutdown, which writes the list while the game goes on; then it tells the
+        # game to end, which writes the list and ends it.
+        manager = SessionManager(game.procs)
+        sixth_run = start_with(dict(env, SESSION_MANAGER=manager.address))
+        win = d.wait_for_window(sixth_run)
+        check("the game joins the session", manager.said() == "registered")
+        forget(topten)
+        manager.tell("save")
+        check("the game saves for the session's end", manager.said() == "saved")
+        check("and the save writes the list",
+              os.path.exists(topten) and open(topten, "rb").read() == cleared)
+        check("the game goes on until the session ends", sixth_run.poll() is None)
+        forget(topten)
+        manager.tell("die")
+        code = sixth_run.wait(timeout=10)
+        check("the session's end ends the game in order", code == 0, f"exit code {code}")
+        check("and writes the list", os.path.exists(topten) and open(topten, "rb").read() == cleared)
     except Exception as e:  # a step that could not run is a failure too
         check(f"desktop run: {e}", False)
     finally:

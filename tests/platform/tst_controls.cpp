@@ -133,7 +133,8 @@ void TestControls::glyphPlacement() {
     pair.button.SetMargin(margin);
     const QImage image = Grab(pair.button), blank = Grab(pair.blank);
     const QRect red = RedBox(image);
-    const QFontMetrics metrics(TestFont());
+    // The font the button draws with, the application's hinting among what it takes from it.
+    const QFontMetrics metrics(pair.button.font());
     const int textWidth = metrics.horizontalAdvance(QString(caption).remove('&'));
     const int textHeight = metrics.height();
 

@@ -1,7 +1,8 @@
-// Boss and Quit: the disguise leaves the game as it was, closing the last shown
-// window does not end the program, and Quit asks only during a game and writes
-// the list.
+// Boss and the end: the disguise leaves the game as it was, closing the last
+// shown window does not end the program, Quit asks only during a game, and
+// every end in order, Quit's or the window system's, writes the list.
 #include "platform/WindowManager.h"
+#include "topten/TopTool.h"
 #include "ui/BossTool.h"
 #include "ui/MainWindowTest.h"
 #include "ui/Score.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -125,6 +127,47 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!none.Acted());
         QCOMPARE(QFileInfo(file).size(), qint64(640));
+    }
+
+    void aCloseByTheWindowSystemWritesTheListWithoutAsking_data() {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("no game") << false << false;
+        QTest::newRow("during a game") << true << false;
+        QTest::newRow("during a game, hidden by Boss") << true << true;
+    }
+
+    // The task bar's close, Alt+F4, the window manager's and the session's end all reach the
+    // window as the window system's close of it.
+    void aCloseByTheWindowSystemWritesTheListWithoutAsking() {
+        QFETCH(bool, playing);
+        QFETCH(bool, hidden);
+        TTopTenList& list = *W->Windows->TopTen;
+        const QString file = QString::fromStdString(list.Path());
+        QFile::remove(file);
+        // What a confirmed registration puts in the list.
+        list.Add("Closer", "Closed by the system", 200, 7);
+        if (playing) {
+            M->btnNewGameClick();
+            M->btnRollClick();
+        }
+        if (hidden) M->hide();
+        TModalWatch none([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        QTimer::singleShot(0, M, [this] { M->windowHandle()->close(); });
+        TLoopGuard guard;
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY2(!none.Acted(), "the close asked a question");
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QCOMPARE(bytes.size(), 640);
+        QCOMPARE(bytes.mid(1, 6), QByteArray("Closer"));
+
+        // A second request to end, once the program has ended, writes nothing more.
+        saved.close();
+        QFile::remove(file);
+        M->FormClose();
+        QVERIFY(!QFile::exists(file));
     }
 };
 

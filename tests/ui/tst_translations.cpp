@@ -6,6 +6,7 @@
 // what only a screen reader hears is in the language too.
 #include "components/Datelbl.h"
 #include "components/ktMBevel.h"
+#include "engine/Game.h"
 #include "platform/BitBtn.h"
 #include "platform/Hints.h"
 #include "platform/Panel.h"
@@ -20,6 +21,7 @@
 #include "ui/Dice.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
+#include "ui/Sheet.h"
 #include "ui/SideWindows.h"
 #include "ui/Startup.h"
 
@@ -36,6 +38,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -58,16 +61,17 @@ constexpr int DateRightLimit = 570 - 20;
 const QMap<QString, QStringList> SameAsEnglish = {
     {"de",
      {"&OK", "OK", "April", "August", "September", "November", "Bonus", "Chance", "Full",
-      "Full House", "Name:", "Pentolo Version 2.0", "Pentolo!", " Bonus %1."}},
+      "Full House", "Name:", "Pentolo Version 2.0", "Pentolo!", " Bonus %1.", "1"}},
     {"fr",
      {"&OK", "OK", "%1 %2 %3", "Bonus", "Chance", "Full", "Pentolo!", "Six", "possible %1",
       " Bonus %1."}},
-    {"es", {"%1 %2 %3", "&No", "Full"}},
+    {"es", {"%1 %2 %3", "&No", "Full", "1"}},
     {"it",
      {"&OK", "OK", "%1 %2 %3", "&No", "Bonus", "Chance", "Full", "Pentolo!", "Poker", "Tris",
-      " Bonus %1."}},
-    {"pt_BR", {"&OK", "OK", "%1 %2 %3", "Chance", "Full", "Full House", "Pentolo!"}},
-    {"nl", {"&OK", "OK", "%1 %2 %3", "Bonus", "Full", "Pentolo!", "Score:", " Bonus %1."}},
+      " Bonus %1.", "%1%"}},
+    {"pt_BR", {"&OK", "OK", "Chance", "Full", "Full House", "Pentolo!", "%1%"}},
+    {"nl",
+     {"&OK", "OK", "%1 %2 %3", "Bonus", "Full", "Pentolo!", "Score:", " Bonus %1.", "1", "%1%"}},
 };
 
 // Words that a screen reader hears in English and in a language alike, beside
@@ -239,6 +243,35 @@ QString LongHintWord(const QString& hint) {
     return {};
 }
 
+// A bracket that the hint window's wrapping would break across two lines,
+// laid out as that window does: its lines ("@" breaks one) at most 160 pixels
+// wide, broken between words; empty when none is.
+QString BrokenBracket(const QString& hint) {
+    const QFont font = QToolTip::font();
+    const QFontMetricsF m(font);
+    const QStringList lines = hint.split(QRegularExpression("@|\r?\n"));
+    int natural = 0;
+    for (const QString& line : lines) natural = std::max(natural, qCeil(m.horizontalAdvance(line)));
+    const int width = std::min(natural, HintMaxWidth);
+    for (const QString& line : lines) {
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+            l.setLineWidth(width);
+        layout.endLayout();
+        for (qsizetype open = line.indexOf('('); open >= 0; open = line.indexOf('(', open + 1)) {
+            const qsizetype close = line.indexOf(')', open);
+            if (close > open && layout.lineForTextPosition(int(open)).lineNumber() !=
+                                    layout.lineForTextPosition(int(close)).lineNumber())
+                return line.mid(open, close - open + 1);
+        }
+    }
+    return {};
+}
+
 // What the English windows showed, control by control, and which of their
 // controls overlap by design; recorded before any other language's windows
 // are made (one set of windows at a time: each holds the single-instance guard).
@@ -333,6 +366,15 @@ QStringList EnglishLeft(const QString& heard, const QString& translated, const Q
     return left;
 }
 
+// The registration's headlines, each by twice its middle across.
+QList<int> Headlines(const TWindowSet& set) {
+    const TfrmEnterTop& dialog = set.Windows->Side->EnterTop();
+    QList<int> middles;
+    for (const QLabel* headline : {dialog.Label3, dialog.Label4})
+        middles << 2 * headline->x() + headline->width();
+    return middles;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -353,9 +395,14 @@ private slots:
     void localeChoosesTheLanguage();
     void readerHearsTheLanguage_data() { languages_data(); }
     void readerHearsTheLanguage();
+    void headlinesCentredAsEnglish_data() { languages_data(); }
+    void headlinesCentredAsEnglish();
+    void datesAndPerCentInTheLanguagesForm_data();
+    void datesAndPerCentInTheLanguagesForm();
 
 private:
     QList<TEnglishWindow> FEnglish;
+    QList<int> FEnglishHeadlines;
     QStringList FEnglishHeard;
 };
 
@@ -363,6 +410,7 @@ void TranslationsTest::initTestCase() {
     TWindowSet english(QStringLiteral("C"));
     QVERIFY(!english.Windows->Translator);
     FEnglish = RecordEnglish(english);
+    FEnglishHeadlines = Headlines(english);
     FEnglishHeard = PlayHeard(english);
 }
 
@@ -413,6 +461,7 @@ void TranslationsTest::controlsTranslatedAndFitting() {
     TWindowSet set(language);
     const QStringList same = SameAsEnglish.value(language);
     int checked = 0;
+    QStringList misfits; // every text that does not fit, with the room it has
     for (int k = 0; k < set.All.size(); ++k) {
         const TEnglishWindow& english = FEnglish[k];
         const QList<QWidget*> shown = Controls(set.All[k]);
@@ -429,19 +478,26 @@ void TranslationsTest::controlsTranslatedAndFitting() {
             if (HasLetters(text) && !same.contains(english.Texts[i]))
                 QVERIFY2(text != english.Texts[i], qPrintable(where));
             if (text == english.Texts[i]) continue; // the design's own text and place
+            // The date label grows to its text's advance; its room is checked
+            // over a whole year below.
+            if (qobject_cast<TDatelbl*>(w)) continue;
             const QString misfit = Misfit(w);
-            QVERIFY2(misfit.isEmpty(), qPrintable(where + ": " + misfit));
+            if (!misfit.isEmpty()) {
+                misfits << where + QStringLiteral(": ") + misfit;
+                continue;
+            }
             // A control that sizes itself to its text must stay inside its window
             // or panel and clear of the others; the rest stand as designed.
             if (!w->isVisibleTo(set.All[k]) || w->geometry() == english.Places[i]) continue;
-            QVERIFY2(Inside(w->parentWidget()).contains(w->geometry()),
-                     qPrintable(where + ": leaves its window or panel"));
+            if (!Inside(w->parentWidget()).contains(w->geometry()))
+                misfits << where + QStringLiteral(": leaves its window or panel");
             for (QWidget* o : Obstacles(w))
-                if (w->geometry().intersects(o->geometry()))
-                    QVERIFY2(designed.contains({i, int(shown.indexOf(o))}),
-                             qPrintable(where + ": runs into " + ShownText(o)));
+                if (w->geometry().intersects(o->geometry()) &&
+                    !designed.contains({i, int(shown.indexOf(o))}))
+                    misfits << where + QStringLiteral(": runs into ") + ShownText(o);
         }
     }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
     QVERIFY(checked > 80);
 }
 
@@ -450,6 +506,7 @@ void TranslationsTest::hintsTranslatedAndFitting() {
     QFETCH(QString, language);
     TWindowSet set(language);
     int checked = 0;
+    QStringList broken; // every hint whose brackets would break across lines
     for (int k = 0; k < set.All.size(); ++k) {
         const QList<QWidget*> shown = Controls(set.All[k]);
         for (int i = 0; i < shown.size(); ++i) {
@@ -459,6 +516,8 @@ void TranslationsTest::hintsTranslatedAndFitting() {
             QVERIFY2(hint != FEnglish[k].Hints[i], qPrintable(hint));
             const QString word = LongHintWord(hint);
             QVERIFY2(word.isEmpty(), qPrintable(hint + ": " + word));
+            const QString bracket = BrokenBracket(hint);
+            if (!bracket.isEmpty()) broken << hint + QStringLiteral(": broken in ") + bracket;
             // A screen reader hears the hint as it shows; a category button first says
             // what it would score with the throw on the table, or what it scored.
             const QString heard = shown[i]->accessibleDescription();
@@ -466,6 +525,7 @@ void TranslationsTest::hintsTranslatedAndFitting() {
             if (!heard.isEmpty()) QVERIFY2(heard.endsWith(rule), qPrintable(heard));
         }
     }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
     // The thirteen categories, six commands, the sheet, points and rating, five
     // dice; the registration's two fields.
     QCOMPARE(checked, CategoryCount + 6 + 3 + DiceCount + 2);
@@ -483,13 +543,19 @@ void TranslationsTest::shownLaterFits() {
                  qPrintable(about.lblMsg->text() + ": " + Misfit(about.lblMsg)));
     }
     TfrmMain& main = *set.Windows->Main;
+    // Every day of a leap year, at the widest time.
     const QFontMetrics date(main.Datelbl1->font());
-    for (int month = 1; month <= 12; ++month) {
-        const QString text =
-            TDatelbl::FormatDateTime(QDateTime(QDate(2026, month, 28), QTime(23, 59)));
-        QVERIFY2(main.Datelbl1->x() + date.horizontalAdvance(text) <= DateRightLimit,
-                 qPrintable(text));
+    QStringList misfits;
+    for (QDate day(2028, 1, 1); day.year() == 2028; day = day.addDays(1)) {
+        const QString text = TDatelbl::FormatDateTime(QDateTime(day, QTime(23, 59)));
+        const int right = main.Datelbl1->x() + date.horizontalAdvance(text);
+        if (right > DateRightLimit)
+            misfits
+                << QStringLiteral("%1 ends at %2 of %3").arg(text).arg(right).arg(DateRightLimit);
     }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+    main.lblRating->setText(main.tr("%1%").arg(100));
+    QVERIFY2(Misfit(main.lblRating).isEmpty(), qPrintable(main.lblRating->text()));
     for (int roll = 1; roll <= 3; ++roll) {
         main.btnRoll->setText(main.tr("Roll: %1").arg(roll));
         QVERIFY2(Misfit(main.btnRoll).isEmpty(), qPrintable(main.btnRoll->text()));
@@ -558,6 +624,80 @@ void TranslationsTest::readerHearsTheLanguage() {
         const QStringList left = EnglishLeft(FEnglishHeard[i], heard[i], language);
         QVERIFY2(left.isEmpty(), qPrintable(where + ": " + left.join(' ')));
     }
+    // The categories by their full names, though their buttons and the help
+    // page cut some to their room: as the buttons' names, in what each entry
+    // told, and with the help page's rules.
+    const QRegularExpression cut("\\p{L}\\.(\\s|$)"); // "Kl. Straße"
+    const TfrmMain& main = *set.Windows->Main;
+    for (int c = 1; c <= CategoryCount; ++c) {
+        const QString name = SpokenName(c);
+        QVERIFY2(!name.contains(cut), qPrintable(name));
+        QCOMPARE(main.FCatButtons[c]->accessibleName(), name);
+        QVERIFY2(std::any_of(heard.cbegin(), heard.cend(),
+                             [&](const QString& h) {
+                                 return h.startsWith(name + ": ") || h.contains(" " + name + ", ");
+                             }),
+                 qPrintable(name));
+    }
+    for (const QLabel* rule : set.Windows->Side->Score().findChildren<QLabel*>()) {
+        const QString name = rule->accessibleName().section(QStringLiteral(": "), 0, 0);
+        QVERIFY2(!name.contains(cut), qPrintable(rule->accessibleName()));
+    }
+}
+
+// The registration's headlines stand centred on each other as the English ones
+// do: each keeps its English middle (to the pixel it takes to halve an odd width).
+void TranslationsTest::headlinesCentredAsEnglish() {
+    QFETCH(QString, language);
+    TWindowSet set(language);
+    const QList<int> middles = Headlines(set);
+    for (int i = 0; i < middles.size(); ++i)
+        QVERIFY2(qAbs(middles[i] - FEnglishHeadlines[i]) <= 1,
+                 qPrintable(QStringLiteral("headline %1 at %2/2, in English %3/2")
+                                .arg(i + 1)
+                                .arg(middles[i])
+                                .arg(FEnglishHeadlines[i])));
+}
+
+void TranslationsTest::datesAndPerCentInTheLanguagesForm_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("rating");
+    const QDate first(2027, 1, 1), third(2027, 1, 3);
+    const QString nbsp(QChar(0xA0));
+    QTest::newRow("C") << "C" << third << "3 January 2027"
+                       << "0%";
+    QTest::newRow("C first") << "C" << first << "1 January 2027"
+                             << "0%";
+    QTest::newRow("de") << "de" << first << "1. Januar 2027"
+                        << "0" + nbsp + "%";
+    QTest::newRow("fr first") << "fr" << first << "1er janvier 2027"
+                              << "0" + nbsp + "%";
+    QTest::newRow("fr") << "fr" << third << "3 janvier 2027"
+                        << "0" + nbsp + "%";
+    QTest::newRow("es") << "es" << third << "3 ene 2027"
+                        << "0" + nbsp + "%";
+    QTest::newRow("it first") << "it" << first << "1º gennaio 2027"
+                              << "0%";
+    QTest::newRow("pt_BR first") << "pt_BR" << first << "1º de jan. de 2027"
+                                 << "0%";
+    QTest::newRow("pt_BR") << "pt_BR" << third << "3 de jan. de 2027"
+                           << "0%";
+    QTest::newRow("nl") << "nl" << first << "1 januari 2027"
+                        << "0%";
+}
+
+// The date label and the rating as the language writes them.
+void TranslationsTest::datesAndPerCentInTheLanguagesForm() {
+    QFETCH(QString, language);
+    QFETCH(QDate, day);
+    QFETCH(QString, date);
+    QFETCH(QString, rating);
+    auto translator = InstallTranslation(QLocale(language));
+    QCOMPARE(TDatelbl::FormatDateTime(QDateTime(day, QTime(9, 5))), date + "  9:05");
+    const TGame game([] { return 0u; });
+    QCOMPARE(TSheet::Describe(game, TSheetMode::Blank).Rating, rating);
 }
 
 int main(int argc, char** argv) {

@@ -402,14 +402,14 @@ def in_german(prefix, program, cwd):
     game = prefix.start(program, cwd=cwd, env=prefix.german())
     win = main_window()
     click(win, MAIN["btnTop10"])
-    listing = d.wait_for_named("Bestenliste", timeout=10)
-    check("on a German desktop the list's window is \"Bestenliste\"", bool(listing),
+    listing = d.wait_for_named("Rangliste", timeout=10)
+    check("on a German desktop the list's window is \"Rangliste\"", bool(listing),
           repr([d.wm_name(w) for w in d.run("xdotool", "search", "--onlyvisible", "--name", ".",
                                             check=False).split()]))
     if listing:
         wait_for("the list to have the keyboard", lambda: d.active_window() == int(listing, 0))
         d.key("Return")
-        wait_for("the list to close", lambda: not d.named("Bestenliste"))
+        wait_for("the list to close", lambda: not d.named("Rangliste"))
     click(win, MAIN["btnQuit"])
     code = game.wait(timeout=30)
     check("and Quit ends it", code == 0, f"exit code {code}")

@@ -8,6 +8,7 @@ The X server. A test made with pentolo_x11_test (tests/support/x11/X11Test.cmake
 DISPLAY set to the fixture's Xvfb with openbox: Display() drives it. A script of its own starts
 one:
     with XServer() as display: ...      Xvfb 1280 x 1024 with openbox, stopped on leaving
+                                        (XServer(screen="1600x1200x24"): a larger screen)
     bare_xvfb(logdir) -> (popen, name)  an Xvfb alone, no window manager; end_group(popen)
     with SessionBus(env) as env: ...    a D-Bus session bus of its own, for a program that
                                         wants one (GTK, the accessibility bus)
@@ -49,6 +50,7 @@ src/ui/Main.ui (and the About box's from src/ui/About.ui) by tests/support/deskt
                                         BitBtn1..BitBtn13, Dice1..Dice5, Label1..Label5,
                                         and every other control the design places
     category(k), die(i)                 BitBtn k, Dice i
+    places("topten/Top10.ui")           another window's controls by name, as MAIN
     WINDOW_SIZE, ABOUT_OK, ABOUT_SIZE, PAINT_POINTS, SHEET_GREY, DICE_PANEL_GREEN
 
 The program under test, copied:
@@ -80,7 +82,7 @@ Checks:
 """
 from .checks import Report, alike, check_main_window, painted, wait_painted
 from .controls import (ABOUT_LINK, ABOUT_OK, ABOUT_SIZE, ABOUT_URL, DICE_PANEL_GREEN, MAIN,
-                       PAINT_POINTS, SHEET_GREY, WINDOW_SIZE, Rect, category, die)
+                       PAINT_POINTS, SHEET_GREY, WINDOW_SIZE, Rect, category, die, places)
 from .gamecopy import GameCopy, first_entry
 from .orca import ScreenReader, switch_on_accessibility
 from .servers import SessionBus, XServer, bare_xvfb, end_group
@@ -90,5 +92,5 @@ from .xdisplay import Display, Shot, run
 __all__ = ["ABOUT_LINK", "ABOUT_OK", "ABOUT_SIZE", "ABOUT_URL", "DICE_PANEL_GREEN", "MAIN",
            "PAINT_POINTS", "SHEET_GREY", "WINDOW_SIZE", "Display", "GameCopy", "Rect", "Report", "SessionBus", "Shot", "XServer",
            "alike", "bare_xvfb", "category", "check_main_window", "die", "end_group",
-           "first_entry", "holds", "painted", "run", "ScreenReader", "stays",
+           "first_entry", "holds", "painted", "places", "run", "ScreenReader", "stays",
            "switch_on_accessibility", "wait_for", "wait_painted"]

@@ -47,6 +47,12 @@ def _places(ui_file):
     return _geometry(form), places
 
 
+def places(design):
+    """The controls of another window's design, src/<design> ("topten/Top10.ui"), by name,
+    as MAIN holds the main window's."""
+    return _places(_UI.parent / design)[1]
+
+
 WINDOW, MAIN = _places(_UI / "Main.ui")
 WINDOW_SIZE = (WINDOW.w, WINDOW.h)
 

@@ -12,21 +12,23 @@ XSERVER_SH = Path(__file__).resolve().parent.parent / "x11" / "xserver.sh"
 
 
 class XServer:
-    """Xvfb (1280 x 1024) with openbox, started by tests/support/x11/xserver.sh into a
-    state folder of its own; a context manager:
+    """Xvfb (1280 x 1024, or screen, "WxHxDEPTH") with openbox, started by
+    tests/support/x11/xserver.sh into a state folder of its own; a context manager:
 
         with XServer() as display:   # a Display whose env names the server
             ...
     """
 
-    def __init__(self, state=None, env=None):
+    def __init__(self, state=None, env=None, screen=None):
         self.state = Path(state or tempfile.mkdtemp(prefix="pentolo-x-")) / "x"
+        self.screen = screen
         self.env = dict(os.environ if env is None else env)
         self.display = None
 
     def start(self):
+        env = dict(os.environ, PENTOLO_X11_SCREEN=self.screen) if self.screen else None
         subprocess.run(["bash", str(XSERVER_SH), "start", str(self.state)], check=True,
-                       stdout=subprocess.DEVNULL)
+                       stdout=subprocess.DEVNULL, env=env)
         name = (self.state / "display").read_text().strip()
         # Qt picks the X platform from DISPLAY; nothing may point it elsewhere.
         env = {k: v for k, v in self.env.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}

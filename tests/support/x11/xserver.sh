@@ -5,6 +5,8 @@
 #   xserver.sh start STATE_DIR   writes display, xvfb.pid and openbox.pid there
 #   xserver.sh stop STATE_DIR    ends both processes and removes those files
 #
+# The screen is 1280 x 1024 at 24 bits, or PENTOLO_X11_SCREEN ("1600x1200x24").
+#
 # Every wait is bounded; a failure says what did not come up.
 set -euo pipefail
 
@@ -102,7 +104,7 @@ start() {
         if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
             continue
         fi
-        Xvfb ":$n" -noreset -screen 0 1280x1024x24 -nolisten tcp \
+        Xvfb ":$n" -noreset -screen 0 "${PENTOLO_X11_SCREEN:-1280x1024x24}" -nolisten tcp \
             </dev/null >"$state/xvfb.log" 2>&1 &
         xvfb=$!
         # Up when it answers; gone when another run took the number first.

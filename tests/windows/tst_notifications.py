@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""What Narrator and NVDA are told of a game on Windows, under wine on Xvfb with openbox:
+
+    tst_notifications.py ZIP STANDIN_DLL READER_TEXTS
+
+The game from the zip runs in a fresh prefix whose system folder holds, in place of wine's
+uiautomationcore.dll (which lacks UiaRaiseNotificationEvent), a stand-in that writes down
+each notification the game raises (a copy beside the game, as a planted one would be, must
+stay unused). A whole game is played by clicks and digit keys with the
+dice read from the pixels, some turns to their third throw, then the registration, the list
+it opens, the list again from Top ten and two Starts. The notifications' texts, in order,
+must be what the Linux build tells Orca of the same moves and the same dice (READER_TEXTS
+plays them; the game's seed is worked out from the list's file and the time of the first
+Start), each raised through the provider of the window it is told in, the active one, as
+all-processing news of its own kind and topic."""
+import datetime
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "support"))
+sys.path.insert(0, os.path.join(here, "..", "desktop"))
+sys.path.insert(0, here)
+from board import cell_of, settled_board  # noqa: E402
+from desktopkit import MAIN, Display, Report, category, die, wait_for  # noqa: E402
+from wine_desktop import DLL_OVERRIDES, WinePrefix  # noqa: E402
+
+LIST_NAME = "pentolo.T10"
+SYSTEM_LIBRARY = "c:\\windows\\system32\\uiautomationcore.dll"
+REGISTRATION = "Top player registration"
+LISTING = "Top players list"
+# UI Automation's values: NotificationKind_ActionCompleted, _Other; NotificationProcessing_All.
+ACTION_COMPLETED, OTHER, PROCESSING_ALL = 2, 4, 2
+# The topic of what the main window says after a move, and of what a dialog says as it opens.
+MOVE_TOPICS = {"roll": "Pentolo.Throw", "die": "Pentolo.Hold", "key": "Pentolo.Hold",
+               "enter": "Pentolo.Entry"}
+DIALOG_TOPICS = {REGISTRATION: "Pentolo.Registration", LISTING: "Pentolo.List"}
+
+d = Display()
+report = Report("windows notifications")
+check = report.check
+
+
+class Recording:
+    """The stand-in's file of notifications, and which move each followed."""
+
+    def __init__(self, path):
+        self.path = path
+        self.moves = []  # (move, notifications before it)
+
+    def all(self):
+        if not os.path.exists(self.path):
+            return []
+        with open(self.path, encoding="utf-8") as f:
+            return [json.loads(line) for line in f if line.endswith("\n")]
+
+    def mark(self, move):
+        self.moves.append((move, len(self.all())))
+
+    def quiet(self, what, after, seconds=0.5, timeout=15):
+        """Waits until more than `after` notifications are down and none has come for a while."""
+        end = time.monotonic() + timeout
+        count, since = -1, time.monotonic()
+        while time.monotonic() < end:
+            now = len(self.all())
+            if now != count:
+                count, since = now, time.monotonic()
+            elif now > after and time.monotonic() - since >= seconds:
+                return True
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {what}'s notification "
+                             f"({len(self.all())} written down, {after} before it)")
+
+
+def main_window(timeout=30):
+    def find():
+        found = d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
+                      check=False).split()
+        return found[0] if len(found) == 1 else None
+    return wait_for("the game's main window", find, timeout)
+
+
+def click(win, rect):
+    x, y, _, _ = d.geometry(win)
+    cx, cy = rect.centre()
+    d.click(x + cx, y + cy)
+
+
+def ms_of_day_utc():
+    now = datetime.datetime.now(datetime.timezone.utc)
+    return ((now.hour * 60 + now.minute) * 60 + now.second) * 1000 + now.microsecond // 1000
+
+
+def throw(win, rec, moves, before, held):
+    """A click on Roll; the faces once the throw shows."""
+    moves.append("roll")
+    rec.mark("roll")
+    click(win, MAIN["btnRoll"])
+    s = settled_board(d, win, lambda s: all(s.face(i) for i in range(1, 6))
+                      and (s.seen()[0] != before or len(held) == 5))
+    faces = [s.face(i) for i in range(1, 6)]
+    if not all(f and 1 <= f <= 6 for f in faces):
+        raise AssertionError(f"Roll threw no five dice: {faces}")
+    return faces
+
+
+def dialog(name, rec, before):
+    """The dialog, once it has the keyboard and has told what it tells as it opens (more
+    than `before` notifications down)."""
+    found = d.wait_for_named(name, timeout=10)
+    if not found:
+        raise AssertionError(f"no window '{name}'")
+    wait_for(f"'{name}' to have the keyboard", lambda: d.active_window() == int(found, 0))
+    rec.quiet(name, before)
+    return found
+
+
+def play(win, rec):
+    """The moves, as the Linux build's reader_texts takes them, and the time of the first
+    Start."""
+    moves = ["start"]
+    rec.mark("start")
+    started = ms_of_day_utc()
+    click(win, MAIN["btnNewGame"])
+    entered = []
+    for turn in range(1, 14):
+        faces = throw(win, rec, moves, None, [])
+        throws = 3 if turn % 4 == 0 else 2
+        for t in range(2, throws + 1):
+            best = max(range(1, 7), key=lambda f: (faces.count(f), f))
+            held = [i for i in range(1, 6) if faces[i - 1] == best]
+            s = settled_board(d, win)
+            for i in held:
+                if s.held(i):
+                    continue
+                # Odd turns by clicks, even ones by the digit keys; the first die held by key
+                # is released and held again.
+                kind = "die" if turn % 2 else "key"
+                presses = 3 if kind == "key" and i == held[0] else 1
+                for p in range(1, presses + 1):
+                    moves.append(f"{kind} {i}")
+                    rec.mark(kind)
+                    if kind == "die":
+                        click(win, die(i))
+                    else:
+                        d.key(str(i))
+                    settled_board(d, win, lambda s, i=i, on=p % 2 == 1: s.held(i) == on)
+            s = settled_board(d, win)
+            held = [i for i in range(1, 6) if s.held(i)]
+            faces = throw(win, rec, moves, faces, held)
+        open_ones = [k for k in range(1, 14) if k not in entered]
+        k = open_ones[turn % len(open_ones)]
+        moves.append(f"enter {k}")
+        rec.mark("enter")
+        told = len(rec.all())
+        click(win, category(k))
+        entered.append(k)
+        if turn < 13:
+            settled_board(d, win, lambda s: s.cell(cell_of(k)) == "black" and s.face(1) is None)
+
+    dialog(REGISTRATION, rec, told + 1)
+    moves.append("register Blind\tBy ear")
+    rec.mark("register")
+    d.type("Blind")
+    d.key("Tab")
+    d.type("By ear")
+    told = len(rec.all())
+    d.key("Return")
+    dialog(LISTING, rec, told)
+    moves.append("close")
+    rec.mark("close")
+    d.key("Return")
+    wait_for("the list to close", lambda: not d.named(LISTING))
+
+    moves.append("top10")
+    rec.mark("list")
+    told = len(rec.all())
+    click(win, MAIN["btnTop10"])
+    dialog(LISTING, rec, told)
+    moves.append("close")
+    rec.mark("close")
+    d.key("Return")
+    wait_for("the list to close", lambda: not d.named(LISTING))
+
+    # A new game, and another that abandons it.
+    for _ in range(2):
+        moves.append("start")
+        rec.mark("start")
+        click(win, MAIN["btnNewGame"])
+        settled_board(d, win, lambda s: all(s.cell(cell_of(k)) == "" for k in range(1, 14)))
+    time.sleep(1)
+    return moves, started
+
+
+def seed_of(list_path, started):
+    """The milliseconds of the day the first Start read: within seconds after the click, and
+    its low 16 bits the game's seed, which the list keeps."""
+    data = open(list_path, "rb").read() if os.path.exists(list_path) else b""
+    if len(data) != 640:
+        raise AssertionError(f"no 640-byte list at {list_path}: {len(data)} bytes")
+    seed = int.from_bytes(data[62:64], "little")
+    day = 86400000
+    found = [(started + delta) % day for delta in range(-1000, 30000)
+             if (started + delta) % day & 0xFFFF == seed]
+    if len(found) != 1:
+        raise AssertionError(f"seed {seed}: {len(found)} times of day after {started}")
+    return found[0]
+
+
+def linux_texts(program, time_of_day, moves):
+    with tempfile.NamedTemporaryFile("w", suffix=".moves", delete=False) as f:
+        f.write("\n".join(moves) + "\n")
+    try:
+        env = dict(os.environ, LANGUAGE="en")
+        out = subprocess.run([program, str(time_of_day), f.name], env=env, timeout=120,
+                             capture_output=True, text=True, check=True).stdout
+    finally:
+        os.unlink(f.name)
+    return [json.loads(line) for line in out.splitlines() if line.strip()]
+
+
+def compare(heard, linux, rec):
+    texts = [n["text"] for n in heard]
+    expected = [n["text"] for n in linux]
+    first = next((i for i, (a, b) in enumerate(zip(texts, expected)) if a != b),
+                 min(len(texts), len(expected)))
+    check(f"the {len(texts)} notifications tell what the Linux build tells Orca, in its order",
+          texts == expected and len(texts) > 40,
+          "" if texts == expected else
+          f"from the {first + 1}th: {texts[first:first + 3]} against {expected[first:first + 3]}")
+    check("each in the window the Linux build tells it in",
+          [n["title"] for n in heard] == [n["window"] or "Pentolo" for n in linux],
+          str(sorted({(n["title"], m["window"]) for n, m in zip(heard, linux)})))
+    check("each through the provider of the active window, handed back after",
+          all(n["active"] and n["providers"] == 1 for n in heard),
+          str([n for n in heard if not (n["active"] and n["providers"] == 1)][:2]))
+    check("each through the system's library, not the one beside the game",
+          all(n["library"].lower() == SYSTEM_LIBRARY for n in heard),
+          str(sorted({n["library"] for n in heard})))
+    check("each with all-processing", all(n["processing"] == PROCESSING_ALL for n in heard),
+          str(sorted({n["processing"] for n in heard})))
+    # What a dialog says as it opens is other news, of the dialog's topic; what the main window
+    # says in answer to a move, an action completed, of the move's topic.
+    wrong = []
+    bounds = [at for _, at in rec.moves[1:]] + [len(heard)]
+    for (move, at), end in zip(rec.moves, bounds):
+        for n in heard[at:end]:
+            if n["title"] in DIALOG_TOPICS:
+                kind, topic = OTHER, DIALOG_TOPICS[n["title"]]
+            else:
+                kind, topic = ACTION_COMPLETED, MOVE_TOPICS.get(move)
+            # A move without a topic of its own here (a Start) has one all the same.
+            good_topic = n["activity"] == topic if topic else n["activity"].startswith("Pentolo.")
+            if n["kind"] != kind or not good_topic:
+                wrong.append((move, n["text"], n["activity"], n["kind"]))
+    check("each notification carries the topic and kind of what it answers", not wrong,
+          str(wrong[:3]))
+
+
+def run(archive, standin, reader_texts):
+    prefix = WinePrefix("uia")
+    try:
+        prefix.make()
+        # The system's library, where the system keeps it; and a copy beside the game, as
+        # one planted there would be, which the game must not take for it.
+        shutil.copy(standin, prefix.unix("C:\\windows\\system32\\uiautomationcore.dll"))
+        with zipfile.ZipFile(archive) as z:
+            z.extractall(prefix.unix("C:\\Games"))
+        top = os.listdir(prefix.unix("C:\\Games"))[0]
+        folder = prefix.unix(f"C:\\Games\\{top}")
+        shutil.copy(standin, os.path.join(folder, "uiautomationcore.dll"))
+        path = os.path.join(prefix.folder, "notifications.jsonl")
+        rec = Recording(path)
+        game = prefix.start(f"C:\\Games\\{top}\\pentolo.exe", cwd=folder, env={
+            "WINEDLLOVERRIDES": DLL_OVERRIDES + ",uiautomationcore=n",
+            "PENTOLO_UIA_RECORD": "Z:" + path.replace("/", "\\")})
+        win = main_window()
+        moves, started = play(win, rec)
+        # A game is under way: Quit asks first, Yes by default.
+        click(win, MAIN["btnQuit"])
+        question = d.wait_for_named("Please confirm", timeout=10)
+        if question:
+            wait_for("the question to have the keyboard",
+                     lambda: d.active_window() == int(question, 0))
+            d.key("Return")
+        code = game.wait(timeout=30)
+        check("Quit ends the game", code == 0, f"exit code {code}")
+        time_of_day = seed_of(os.path.join(folder, LIST_NAME), started)
+        heard = rec.all()
+        compare(heard, linux_texts(reader_texts, time_of_day, moves), rec)
+    finally:
+        prefix.close()
+
+
+def main():
+    try:
+        run(*sys.argv[1:4])
+    except Exception as e:  # a step that could not run is a failure too
+        import traceback
+        traceback.print_exc()
+        check(f"run: {e}", False)
+    finally:
+        d.run("xdotool", "keyup", "Return", "Tab", check=False)
+    return report.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
