@@ -623,28 +623,144 @@ Mindestens vier gleiche Würfel</translation>
         <translation>Würfel %1: %2, freigegeben.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>%1: %2 eingetragen. Punkte %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bonus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Kein Bonus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Spiel zu Ende.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Eingetragen: %1. </translation>
     </message>
     <message>
         <source>Would score %1. </source>
         <translation>Ergibt %1. </translation>
+    </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 über dem Soll</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 unter dem Soll</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>genau im Soll</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Punkte %1. Quote %2 Prozent.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: %2 eingetragen.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Oberer Teil %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bonus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Kein Bonus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Spiel zu Ende.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Noch nichts eingetragen.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Oberer Teil %1, Bonus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Oberer Teil %1, kein Bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Oberer Teil %1: %2, noch %3 bis zum Bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Oberer Teil %1: %2, genug für den Bonus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Neues Spiel. Das letzte endete mit %n Punkt.</numerusform>
+            <numerusform>Neues Spiel. Das letzte endete mit %n Punkten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>heard</comment>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>heard</comment>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>heard</comment>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>heard</comment>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>heard</comment>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>heard</comment>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>heard</comment>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>heard</comment>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>heard</comment>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>heard</comment>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>heard</comment>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>heard</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>heard</comment>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
@@ -676,6 +792,10 @@ Mindestens vier gleiche Würfel</translation>
     <message>
         <source>The list is empty.</source>
         <translation>Die Liste ist leer.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>Die Liste ist jetzt leer.</translation>
     </message>
 </context>
 </TS>

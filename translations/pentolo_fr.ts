@@ -623,28 +623,144 @@ Au moins quatre dés identiques</translation>
         <translation>Dé %1 : %2, relâché.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>Inscrit : %1, %2. Total %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bonus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Pas de bonus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Partie terminée.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Inscrit : %1. </translation>
     </message>
     <message>
         <source>Would score %1. </source>
         <translation>Rapporterait %1. </translation>
+    </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 au-dessus de la moyenne</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 en dessous de la moyenne</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>pile dans la moyenne</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Score %1. Note %2 pour cent.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1&#xa0;: %2 inscrit.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Section supérieure&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bonus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Pas de bonus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Rien d&apos;inscrit pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Section supérieure %1, bonus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Section supérieure %1, pas de bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Section supérieure %1&#xa0;: %2, encore %3 pour le bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Section supérieure %1&#xa0;: %2, assez pour le bonus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Nouvelle partie. La précédente s&apos;est terminée à %n point.</numerusform>
+            <numerusform>Nouvelle partie. La précédente s&apos;est terminée à %n points.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>heard</comment>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>heard</comment>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>heard</comment>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>heard</comment>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>heard</comment>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>heard</comment>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>heard</comment>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>heard</comment>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>heard</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>heard</comment>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>heard</comment>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>heard</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>heard</comment>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
@@ -676,6 +792,10 @@ Au moins quatre dés identiques</translation>
     <message>
         <source>The list is empty.</source>
         <translation>La liste est vide.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>La liste est maintenant vide.</translation>
     </message>
 </context>
 </TS>

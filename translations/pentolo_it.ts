@@ -622,28 +622,144 @@ Almeno quattro dadi uguali</translation>
         <translation>Dado %1: %2, liberato.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>Segnato: %1, %2. Punti %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bonus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Nessun bonus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Partita finita.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Segnato: %1. </translation>
     </message>
     <message>
         <source>Would score %1. </source>
         <translation>Darebbe %1. </translation>
+    </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 sopra la media</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 sotto la media</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>in media</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Punti %1. Voto %2 per cento.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: segnati %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Sezione superiore: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bonus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Nessun bonus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partita finita.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Ancora niente di segnato.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Sezione superiore %1, bonus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Sezione superiore %1, nessun bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Sezione superiore %1: %2, mancano %3 al bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Sezione superiore %1: %2, basta per il bonus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Nuova partita. L&apos;ultima è finita a %n punto.</numerusform>
+            <numerusform>Nuova partita. L&apos;ultima è finita a %n punti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>heard</comment>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>heard</comment>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>heard</comment>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>heard</comment>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>heard</comment>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>heard</comment>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>heard</comment>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>heard</comment>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>heard</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>heard</comment>
+        <translation>Scala corta</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>heard</comment>
+        <translation>Scala lunga</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>heard</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>heard</comment>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
@@ -675,6 +791,10 @@ Almeno quattro dadi uguali</translation>
     <message>
         <source>The list is empty.</source>
         <translation>La lista è vuota.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>Ora la lista è vuota.</translation>
     </message>
 </context>
 </TS>

@@ -622,28 +622,144 @@ Minstens vier gelijke stenen</translation>
         <translation>Steen %1: %2, los.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>%1: %2 ingevuld. Score %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bonus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Geen bonus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Spel voorbij.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Ingevuld: %1. </translation>
     </message>
     <message>
         <source>Would score %1. </source>
         <translation>Levert %1 op. </translation>
+    </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 boven het gemiddelde</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 onder het gemiddelde</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>precies op het gemiddelde</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Punten %1. Cijfer %2 procent.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: %2 ingevuld.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Bovenste deel: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bonus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Geen bonus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Spel voorbij.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Nog niets ingevuld.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Bovenste deel %1, bonus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Bovenste deel %1, geen bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Bovenste deel %1: %2, nog %3 tot de bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Bovenste deel %1: %2, genoeg voor de bonus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Nieuw spel. Het vorige eindigde op %n punt.</numerusform>
+            <numerusform>Nieuw spel. Het vorige eindigde op %n punten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>heard</comment>
+        <translation>Enen</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>heard</comment>
+        <translation>Tweeën</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>heard</comment>
+        <translation>Drieën</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>heard</comment>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>heard</comment>
+        <translation>Vijven</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>heard</comment>
+        <translation>Zessen</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>heard</comment>
+        <translation>Drie gelijk</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>heard</comment>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>heard</comment>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>heard</comment>
+        <translation>Kleine straat</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>heard</comment>
+        <translation>Grote straat</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>heard</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>heard</comment>
+        <translation>Kans</translation>
     </message>
 </context>
 <context>
@@ -675,6 +791,10 @@ Minstens vier gelijke stenen</translation>
     <message>
         <source>The list is empty.</source>
         <translation>De lijst is leeg.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>De lijst is nu leeg.</translation>
     </message>
 </context>
 </TS>

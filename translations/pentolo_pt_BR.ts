@@ -622,28 +622,144 @@ Pelo menos quatro dados iguais</translation>
         <translation>Dado %1: %2, solto.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>Marcado: %1, %2. Total %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bônus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Sem bônus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Fim de jogo.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Marcado: %1. </translation>
     </message>
     <message>
         <source>Would score %1. </source>
         <translation>Daria %1. </translation>
+    </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 acima da média</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 abaixo da média</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>na média</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Pontos %1. Nota %2 por cento.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: %2 marcados.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Parte de cima: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bônus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Sem bônus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fim de jogo.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Nada marcado ainda.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Parte de cima %1, bônus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Parte de cima %1, sem bônus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Parte de cima %1: %2, faltam %3 para o bônus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Parte de cima %1: %2, o bastante para o bônus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Novo jogo. O último terminou com %n ponto.</numerusform>
+            <numerusform>Novo jogo. O último terminou com %n pontos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One</source>
+        <comment>heard</comment>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <comment>heard</comment>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <comment>heard</comment>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <comment>heard</comment>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <comment>heard</comment>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <comment>heard</comment>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <comment>heard</comment>
+        <translation>Trinca</translation>
+    </message>
+    <message>
+        <source>Poker</source>
+        <comment>heard</comment>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>heard</comment>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>4 in a row</source>
+        <comment>heard</comment>
+        <translation>Sequência de 4</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <comment>heard</comment>
+        <translation>Sequência de 5</translation>
+    </message>
+    <message>
+        <source>Pentolo!</source>
+        <comment>heard</comment>
+        <translation>Pentolo!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>heard</comment>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
@@ -675,6 +791,10 @@ Pelo menos quatro dados iguais</translation>
     <message>
         <source>The list is empty.</source>
         <translation>A lista está vazia.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>Agora a lista está vazia.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,6 @@
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 #include "platform/Placement.h"
-#include "platform/ReaderNotice.h"
 #include "topten/TopTool.h"
 
 #include <QLineEdit>
@@ -65,6 +64,11 @@ TfrmEnterTop::TfrmEnterTop(TTopTenList& TopTen, QWidget* Owner)
     // OK registers first, and closes the dialog only then.
     BindOkButton(BitBtn1, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    // A reader presents the dialog with its description when no unrelated label
+    // of a few words stands in it, and with those labels otherwise: a headline
+    // made the label of the dialog is none, so the description says both
+    // headlines, in order, and what follows them.
+    for (QLabel* headline : {Label3, Label4}) headline->setBuddy(this);
     FormCreate();
 }
 
@@ -89,8 +93,14 @@ void TfrmEnterTop::FormActivate() {
     edtName->setText(FLastName);
     edtQuote->clear();
     (FLastName.isEmpty() ? edtName : edtQuote)->setFocus();
-    // The headlines say the game ranks; a reader hears where.
-    TellReaderWhenActive(this, tr("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore)));
+    // The headlines say the game ranks; a reader hears where, as the dialog opens.
+    setAccessibleDescription(ReaderText());
+}
+
+QString TfrmEnterTop::ReaderText() const {
+    return QStringList{Label3->text(), Label4->text(),
+                       tr("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore))}
+        .join(QLatin1Char(' '));
 }
 
 void TfrmEnterTop::BitBtn1Click() {

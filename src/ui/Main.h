@@ -96,5 +96,6 @@ private:
     std::unique_ptr<TSheet> FSheet; // draws on PaintBox1
     TSheetTurn FSheetTurn;
     bool FShownOnce = false;
+    QWidget* FDiceFocus = nullptr; // takes the focus from Roll after a turn's last throw
     QIcon FBossIcon;
 };
