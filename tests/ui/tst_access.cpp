@@ -1,7 +1,8 @@
 // The main window as a screen reader reads it through Qt's accessibility: the
 // role, name, description and states of each control at start, in a game and
-// after it, the dice's press action, and the messages and the registration
-// dialog. The expected readings are written out by hand.
+// after it, the dice's press action, the messages and the registration
+// dialog, and what a reader is told of throws, entries, the sheet and a new
+// game. The expected readings are written out by hand.
 #include "platform/BitBtn.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
