@@ -80,6 +80,8 @@ if [ "$task" = test ]; then
             ! grep -q '^PENTOLO_TESTS:BOOL=OFF$' build/release/CMakeCache.txt; then
             cmake --preset release >/dev/null
         fi
+        # reader_texts is configured in the release build only when asked for.
+        [ -n "${PENTOLO_LINUX_READER_TEXTS:-}" ] || cmake build/release -DPENTOLO_READER_TEXTS=ON >/dev/null
         cmake --build --preset release --target "${release[@]}" "${jobs[@]}"
         linux=${linux:-$PWD/build/release/pentolo}
         reader_texts=${reader_texts:-$PWD/build/release/tests/windows/reader_texts}

@@ -535,22 +535,6 @@ Mindestens vier gleiche Würfel</translation>
         <translation>Würfel %1: %2, freigegeben.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>%1: %2 eingetragen. Stand %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bonus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Kein Bonus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Partie zu Ende.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Eingetragen: %1. </translation>
     </message>
@@ -628,6 +612,73 @@ Mindestens vier gleiche Würfel</translation>
         <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 über dem Soll</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 unter dem Soll</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>genau im Soll</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Punkte %1. Quote %2 Prozent.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: %2 eingetragen.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Oberer Teil %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bonus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Kein Bonus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Spiel zu Ende.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Noch nichts eingetragen.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Oberer Teil %1, Bonus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Oberer Teil %1, kein Bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Oberer Teil %1: %2, noch %3 bis zum Bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Oberer Teil %1: %2, genug für den Bonus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Neues Spiel. Das letzte endete mit %n Punkt.</numerusform>
+            <numerusform>Neues Spiel. Das letzte endete mit %n Punkten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -646,6 +697,10 @@ Mindestens vier gleiche Würfel</translation>
     <message>
         <source>The list is empty.</source>
         <translation>Die Liste ist leer.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>Die Liste ist jetzt leer.</translation>
     </message>
 </context>
 <context>

@@ -535,22 +535,6 @@ Al menos cuatro dados iguales</translation>
         <translation>Dado %1: %2, soltado.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>Anotado: %1, %2. Total %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bono %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Sin bono.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Fin de la partida.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Anotado: %1. </translation>
     </message>
@@ -628,6 +612,73 @@ Al menos cuatro dados iguales</translation>
         <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 por encima de la media</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 por debajo de la media</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>justo en la media</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Puntos %1. Nota %2 por ciento.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: anotados %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Sección superior: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bono %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Sin bono.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Aún no hay nada anotado.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Sección superior %1, bono %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Sección superior %1, sin bono.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Sección superior %1: %2, faltan %3 para el bono.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Sección superior %1: %2, suficiente para el bono.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Nueva partida. La anterior terminó con %n punto.</numerusform>
+            <numerusform>Nueva partida. La anterior terminó con %n puntos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -646,6 +697,10 @@ Al menos cuatro dados iguales</translation>
     <message>
         <source>The list is empty.</source>
         <translation>La lista está vacía.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>La lista ya está vacía.</translation>
     </message>
 </context>
 <context>

@@ -535,22 +535,6 @@ Au moins quatre dés identiques</translation>
         <translation>Dé %1&#xa0;: %2, libéré.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>Inscrit&#xa0;: %1, %2. Total %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bonus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Pas de bonus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Partie terminée.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Inscrit&#xa0;: %1. </translation>
     </message>
@@ -628,6 +612,73 @@ Au moins quatre dés identiques</translation>
         <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 au-dessus de la moyenne</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 en dessous de la moyenne</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>pile dans la moyenne</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Score %1. Note %2 pour cent.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1&#xa0;: %2 inscrit.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Section supérieure&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bonus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Pas de bonus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Rien d&apos;inscrit pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Section supérieure %1, bonus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Section supérieure %1, pas de bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Section supérieure %1&#xa0;: %2, encore %3 pour le bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Section supérieure %1&#xa0;: %2, assez pour le bonus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Nouvelle partie. La précédente s&apos;est terminée à %n point.</numerusform>
+            <numerusform>Nouvelle partie. La précédente s&apos;est terminée à %n points.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -646,6 +697,10 @@ Au moins quatre dés identiques</translation>
     <message>
         <source>The list is empty.</source>
         <translation>La liste est vide.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>La liste est maintenant vide.</translation>
     </message>
 </context>
 <context>

@@ -534,22 +534,6 @@ Almeno quattro dadi uguali</translation>
         <translation>Dado %1: %2, liberato.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>Segnato: %1, %2. Punti %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bonus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Nessun bonus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Partita finita.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Segnato: %1. </translation>
     </message>
@@ -627,6 +611,73 @@ Almeno quattro dadi uguali</translation>
         <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 sopra la media</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 sotto la media</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>in media</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Punti %1. Voto %2 per cento.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: segnati %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Sezione superiore: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bonus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Nessun bonus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Partita finita.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Ancora niente di segnato.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Sezione superiore %1, bonus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Sezione superiore %1, nessun bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Sezione superiore %1: %2, mancano %3 al bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Sezione superiore %1: %2, basta per il bonus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Nuova partita. L&apos;ultima è finita a %n punto.</numerusform>
+            <numerusform>Nuova partita. L&apos;ultima è finita a %n punti.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -645,6 +696,10 @@ Almeno quattro dadi uguali</translation>
     <message>
         <source>The list is empty.</source>
         <translation>La lista è vuota.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>Ora la lista è vuota.</translation>
     </message>
 </context>
 <context>

@@ -535,22 +535,6 @@ Minstens vier gelijke stenen</translation>
         <translation>Steen %1: %2, los.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>%1: %2 ingevuld. Score %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bonus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Geen bonus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Spel voorbij.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Ingevuld: %1. </translation>
     </message>
@@ -628,6 +612,73 @@ Minstens vier gelijke stenen</translation>
         <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 boven het gemiddelde</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 onder het gemiddelde</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>precies op het gemiddelde</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Punten %1. Cijfer %2 procent.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: %2 ingevuld.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Bovenste deel: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bonus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Geen bonus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Spel voorbij.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Nog niets ingevuld.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Bovenste deel %1, bonus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Bovenste deel %1, geen bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Bovenste deel %1: %2, nog %3 tot de bonus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Bovenste deel %1: %2, genoeg voor de bonus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Nieuw spel. Het vorige eindigde op %n punt.</numerusform>
+            <numerusform>Nieuw spel. Het vorige eindigde op %n punten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -646,6 +697,10 @@ Minstens vier gelijke stenen</translation>
     <message>
         <source>The list is empty.</source>
         <translation>De lijst is leeg.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>De lijst is nu leeg.</translation>
     </message>
 </context>
 <context>

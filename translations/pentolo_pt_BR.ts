@@ -534,22 +534,6 @@ Pelo menos quatro dados iguais</translation>
         <translation>Dado %1: %2, solto.</translation>
     </message>
     <message>
-        <source>%1: %2 entered. Points %3.</source>
-        <translation>Marcado: %1, %2. Total %3.</translation>
-    </message>
-    <message>
-        <source> Bonus %1.</source>
-        <translation> Bônus %1.</translation>
-    </message>
-    <message>
-        <source> No bonus.</source>
-        <translation> Sem bônus.</translation>
-    </message>
-    <message>
-        <source> Game over.</source>
-        <translation> Fim de jogo.</translation>
-    </message>
-    <message>
         <source>Entered %1. </source>
         <translation>Marcado: %1. </translation>
     </message>
@@ -627,6 +611,73 @@ Pelo menos quatro dados iguais</translation>
         <extracomment>The rating&apos;s per cent, with the language&apos;s spacing before the sign.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>%1 above par</source>
+        <translation>%1 acima da média</translation>
+    </message>
+    <message>
+        <source>%1 below par</source>
+        <translation>%1 abaixo da média</translation>
+    </message>
+    <message>
+        <source>at par</source>
+        <translation>na média</translation>
+    </message>
+    <message>
+        <source>Points %1. Rating %2 percent.</source>
+        <translation>Pontos %1. Nota %2 por cento.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: %2 marcados.</translation>
+    </message>
+    <message>
+        <source>Upper section %1.</source>
+        <translation>Parte de cima: %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1.</source>
+        <translation>Bônus %1.</translation>
+    </message>
+    <message>
+        <source>No bonus.</source>
+        <translation>Sem bônus.</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fim de jogo.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing entered yet.</source>
+        <translation>Nada marcado ainda.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, bonus %2.</source>
+        <translation>Parte de cima %1, bônus %2.</translation>
+    </message>
+    <message>
+        <source>Upper section %1, no bonus.</source>
+        <translation>Parte de cima %1, sem bônus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, %3 short of the bonus.</source>
+        <translation>Parte de cima %1: %2, faltam %3 para o bônus.</translation>
+    </message>
+    <message>
+        <source>Upper section %1: %2, enough for the bonus.</source>
+        <translation>Parte de cima %1: %2, o bastante para o bônus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. The last game ended at %n points.</source>
+        <translation>
+            <numerusform>Novo jogo. O último terminou com %n ponto.</numerusform>
+            <numerusform>Novo jogo. O último terminou com %n pontos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -645,6 +696,10 @@ Pelo menos quatro dados iguais</translation>
     <message>
         <source>The list is empty.</source>
         <translation>A lista está vazia.</translation>
+    </message>
+    <message>
+        <source>The list is now empty.</source>
+        <translation>Agora a lista está vazia.</translation>
     </message>
 </context>
 <context>

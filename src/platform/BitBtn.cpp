@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -216,6 +215,18 @@ TUnderlineFit MeasureUnderline(const QFont& font, const QString& caption, QSizeF
     return {line.translated(-offset, -offset), letter.isEmpty() ? -1 : letter.bottom() - offset};
 }
 
+// Whether a caption marks an access key: an "&" before anything but another
+// "&" ("&&" is a plain "&"). Read by hand at each paint: a regular expression
+// would cost its compilation there.
+bool HasAccessKey(const QString& Caption) {
+    for (qsizetype i = 0; i + 1 < Caption.size(); ++i) {
+        if (Caption[i] != u'&') continue;
+        if (Caption[i + 1] != u'&') return true;
+        ++i;
+    }
+    return false;
+}
+
 } // namespace
 
 // The toolkit draws the access key's underline at the place its face's tables
@@ -224,7 +235,7 @@ TUnderlineFit MeasureUnderline(const QFont& font, const QString& caption, QSizeF
 // row below the letter, in window pixels; an empty box where the toolkit's
 // own line stands clear (the bitmap faces').
 QRectF TBitBtn::AccessKeyLine(const QRect& caption, const QTransform& toDevice) const {
-    if (!text().contains(QRegularExpression(QStringLiteral("&[^&]")))) return {};
+    if (!HasAccessKey(text())) return {};
     const qreal ratio = devicePixelRatioF();
     const QPointF device = toDevice.map(QPointF(caption.topLeft()));
     const QPointF whole(std::floor(device.x()), std::floor(device.y()));

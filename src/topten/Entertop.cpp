@@ -6,7 +6,6 @@
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 #include "platform/Placement.h"
-#include "platform/ReaderNotice.h"
 #include "topten/TopTool.h"
 
 #include <QLabel>
@@ -86,6 +85,11 @@ TfrmEnterTop::TfrmEnterTop(TTopTenList& TopTen, QWidget* Owner)
         CentreAsEnglish(Label3, QT_TR_NOOP("Congratulations!"));
         CentreAsEnglish(Label4, QT_TR_NOOP("You've entered the top ten!"));
     });
+    // A reader presents the dialog with its description when no unrelated label
+    // of a few words stands in it, and with those labels otherwise: a headline
+    // made the label of the dialog is none, so the description says both
+    // headlines, in order, and what follows them.
+    for (QLabel* headline : {Label3, Label4}) headline->setBuddy(this);
     FormCreate();
 }
 
@@ -110,9 +114,14 @@ void TfrmEnterTop::FormActivate() {
     edtName->setText(FLastName);
     edtQuote->clear();
     (FLastName.isEmpty() ? edtName : edtQuote)->setFocus();
-    // The headlines say the game ranks; a reader hears where.
-    TellReaderWhenActive(this, tr("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore)),
-                         "Registration");
+    // The headlines say the game ranks; a reader hears where, as the dialog opens.
+    setAccessibleDescription(ReaderText());
+}
+
+QString TfrmEnterTop::ReaderText() const {
+    return QStringList{Label3->text(), Label4->text(),
+                       tr("Total %1, rank %2.").arg(FScore).arg(FTopTen.Rank(FScore))}
+        .join(QLatin1Char(' '));
 }
 
 void TfrmEnterTop::BitBtn1Click() {

@@ -29,6 +29,10 @@ public:
     void FormActivate() override;
     void BitBtn1Click();
 
+    // What a reader hears as the dialog opens, after its name and before the
+    // name field: the two headlines, then the total and the rank.
+    QString ReaderText() const;
+
 private:
     TTopTenList& FTopTen;
 };

@@ -71,8 +71,8 @@ int TfrmTop10::Execute(int NewRank) {
     return result;
 }
 
-// "New entry: 2, Keys, 150, No mouse. 1, Ace, 300, Hi. 2, Keys, ...": the rows that
-// hold a game, the one just registered first.
+// "New entry: 2, Keys, 150, No mouse. 1, Ace, 300, Hi. 3, Low, 1.": the rows that
+// hold a game, the one just registered first and once.
 QString TfrmTop10::ReaderText() const {
     // One arg call for all the fields, so that a "%" in a name or quote stays as typed.
     auto row = [this](int i) {
@@ -86,7 +86,8 @@ QString TfrmTop10::ReaderText() const {
     QStringList rows;
     if (FNewRank >= 1 && FNewRank <= TopTenCount) rows << tr("New entry: %1").arg(row(FNewRank));
     for (int i = 1; i <= TopTenCount; ++i)
-        if (FTopTen[i].Score != 0 || !EntryName(FTopTen[i]).empty()) rows << row(i);
+        if (i != FNewRank && (FTopTen[i].Score != 0 || !EntryName(FTopTen[i]).empty()))
+            rows << row(i);
     if (rows.isEmpty()) rows << tr("The list is empty.");
     return rows.join(QLatin1Char(' '));
 }
@@ -94,7 +95,10 @@ QString TfrmTop10::ReaderText() const {
 void TfrmTop10::BitBtn2Click() {
     if (MessageBox(this, tr("Are you sure you want to clear the top ten list?"),
                    tr("Please confirm"), TMsgIcon::Question,
-                   TMsgButtons::YesNo) == TModalResult::Yes)
+                   TMsgButtons::YesNo) == TModalResult::Yes) {
         FTopTen.Clear();
+        // Heard once the list has the keyboard again, after the reader has named it.
+        TellReaderWhenActive(this, tr("The list is now empty."), "Clear");
+    }
     FormActivate();
 }

@@ -11,7 +11,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QVariant>
+#include <array>
 
 namespace {
 
@@ -132,32 +135,213 @@ namespace {
 // English is the source language and has no file to give it a singular: a
 // count of one that comes back as the untranslated plural is said as English
 // says it.
-QString ThrowsLeft(int Left) {
-    const QString said = QCoreApplication::translate("TfrmMain", "%n throws left.", nullptr, Left);
-    if (Left == 1 && said == QLatin1String("1 throws left."))
-        return QStringLiteral("1 throw left.");
-    return said;
+QString Counted(const QString& Said, int N, const char* Plural, const char* Singular) {
+    if (N == 1 && Said == QString::fromLatin1(Plural).replace(QLatin1String("%n"), "1"))
+        return QString::fromLatin1(Singular);
+    return Said;
 }
+
+// How far the entered upper categories are from three of each: "3 above par".
+QString MarginText(int32_t Margin) {
+    if (Margin > 0) return QCoreApplication::translate("TfrmMain", "%1 above par").arg(Margin);
+    if (Margin < 0) return QCoreApplication::translate("TfrmMain", "%1 below par").arg(-Margin);
+    return QCoreApplication::translate("TfrmMain", "at par");
+}
+
+QString PointsAndRating(const TSheetTotals& Totals) {
+    return QCoreApplication::translate("TfrmMain", "Points %1. Rating %2 percent.")
+        .arg(Totals.Total)
+        .arg(Totals.Rating);
+}
+
+// How many upper categories are entered.
+int UpperEntered(const TScoreArray& Entered) {
+    int n = 0;
+    for (int c = 1; c <= UpperCount; ++c) n += Entered[c] >= 0;
+    return n;
+}
+
+constexpr const char* DiceFocusName = "DiceFocus";
+constexpr const char* RulesHeardName = "RulesHeard";
+constexpr int UpperBonusLine = 63; // three of each face
+
+// Which category buttons have had the focus in this game: a rule is said once a
+// game, and after that the button says what it would score alone.
+class TRulesHeard : public QObject {
+public:
+    explicit TRulesHeard(QObject* parent) : QObject(parent) { setObjectName(RulesHeardName); }
+
+    // A focus counts once it outlasts the handler that gave it: disabling the
+    // entered button hands the focus on to the next one for a moment, before
+    // Roll takes it, and no reader speaks that one.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!FGame) return false;
+        for (int c = 1; c <= CategoryCount; ++c) {
+            if (FButtons[c] != watched) continue;
+            if (event->type() == QEvent::FocusIn) {
+                FSettled[c] = false;
+                QTimer::singleShot(0, this, [this, c] { FSettled[c] = FButtons[c]->hasFocus(); });
+            } else if (event->type() == QEvent::FocusOut && FSettled[c] && !FHeard[c]) {
+                FHeard[c] = true;
+                Describe(c);
+            }
+        }
+        return false;
+    }
+
+    void DescribeAll(const TGame& Game, const TArray<TBitBtn*, 1, CategoryCount>& Buttons) {
+        FGame = &Game;
+        for (int c = 1; c <= CategoryCount; ++c)
+            if (FButtons[c] != Buttons[c]) {
+                FButtons[c] = Buttons[c];
+                Buttons[c]->installEventFilter(this);
+            }
+        // A new game before its first throw: every rule is to be heard again.
+        bool any = false;
+        for (int c = 1; c <= CategoryCount; ++c) any = any || Game.Used(c);
+        if (Game.Playing() && Game.RollNo() == 1 && !any) FHeard.fill(false);
+        for (int c = 1; c <= CategoryCount; ++c) Describe(c);
+    }
+
+private:
+    void Describe(int c) {
+        const TGame& game = *FGame;
+        // The rule as the hint window shows it, lines broken where "@" stands.
+        const QString rule = Hint(FButtons[c])
+                                 .replace(QLatin1Char('@'), QStringLiteral("\r\n"))
+                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QString text;
+        if (game.Used(c))
+            text = QCoreApplication::translate("TfrmMain", "Entered %1. ").arg(game.Scores()[c]);
+        else if (game.Playing() && game.RollNo() > 1)
+            text = QCoreApplication::translate("TfrmMain", "Would score %1. ")
+                       .arg(game.Potential()[c]);
+        text = FHeard[c] ? text.trimmed() : text + rule;
+        if (FButtons[c]->accessibleDescription() != text)
+            FButtons[c]->setAccessibleDescription(text);
+    }
+
+    const TGame* FGame = nullptr;
+    std::array<TBitBtn*, CategoryCount + 1> FButtons{};
+    std::array<bool, CategoryCount + 1> FHeard{};
+    std::array<bool, CategoryCount + 1> FSettled{};
+};
 
 } // namespace
 
-void TellThrow(QWidget* Window, const TGame& Game) {
+TScoreArray EnteredScores(const TGame& Game) {
+    TScoreArray entered;
+    for (int c = 1; c <= CategoryCount; ++c) entered[c] = Game.Used(c) ? Game.Scores()[c] : -1;
+    return entered;
+}
+
+QString DiceText(const TDiceRow& Dice, int ThrowsLeft, bool OnDice) {
     QStringList faces;
-    for (int i = 1; i <= DiceCount; ++i) {
-        const TDiceSlot& die = Game.Dice()[i];
-        faces << (die.Held ? QCoreApplication::translate("TfrmMain", "%1 held").arg(die.Value)
-                           : QString::number(die.Value));
-    }
-    const int left = TGame::LastThrow + 1 - Game.RollNo();
+    for (int i = 1; i <= DiceCount; ++i)
+        faces << (Dice[i].Held
+                      ? QCoreApplication::translate("TfrmMain", "%1 held").arg(Dice[i].Value)
+                      : QString::number(Dice[i].Value));
     QString rest;
-    if (left >= 1)
-        rest = ThrowsLeft(left);
-    else if (Window->focusWidget() == Window || !Window->focusWidget())
+    if (ThrowsLeft >= 1)
+        rest =
+            Counted(QCoreApplication::translate("TfrmMain", "%n throws left.", nullptr, ThrowsLeft),
+                    ThrowsLeft, "%n throws left.", "1 throw left.");
+    else if (OnDice)
         rest = QCoreApplication::translate("TfrmMain", "No throw left. Tab to a category.");
     else
         rest = QCoreApplication::translate("TfrmMain", "No throw left.");
-    TellReader(Window, QStringLiteral("%1. %2").arg(faces.join(QStringLiteral(", ")), rest),
-               "Throw");
+    return QStringLiteral("%1. %2").arg(faces.join(QStringLiteral(", ")), rest);
+}
+
+QString EntryText(const TScoreArray& Entered, int Category, bool GameOver) {
+    TSheetTotals totals;
+    CalcTotals(Entered, totals);
+    QStringList parts{QCoreApplication::translate("TfrmMain", "%1: %2 entered.")
+                          .arg(SpokenName(Category))
+                          .arg(Entered[Category]),
+                      PointsAndRating(totals)};
+    const int upper = UpperEntered(Entered);
+    if (upper > 0 && upper < UpperCount)
+        parts << QCoreApplication::translate("TfrmMain", "Upper section %1.")
+                     .arg(MarginText(totals.UpperMargin));
+    else if (upper == UpperCount && Category <= UpperCount)
+        parts << (totals.Bonus
+                      ? QCoreApplication::translate("TfrmMain", "Bonus %1.").arg(totals.Bonus)
+                      : QCoreApplication::translate("TfrmMain", "No bonus."));
+    if (GameOver) parts << QCoreApplication::translate("TfrmMain", "Game over.");
+    return parts.join(QLatin1Char(' '));
+}
+
+QString SheetText(const TScoreArray& Entered) {
+    TSheetTotals totals;
+    CalcTotals(Entered, totals);
+    QStringList entered;
+    int upper = 0;
+    for (int c = 1; c <= CategoryCount; ++c) {
+        if (Entered[c] < 0) continue;
+        entered
+            << QCoreApplication::translate("TfrmMain", "%1: %2").arg(SpokenName(c)).arg(Entered[c]);
+        if (c <= UpperCount) upper += Entered[c];
+    }
+    QStringList parts{entered.isEmpty()
+                          ? QCoreApplication::translate("TfrmMain", "Nothing entered yet.")
+                          : entered.join(QStringLiteral(", ")) + QLatin1Char('.')};
+    if (UpperEntered(Entered) == UpperCount)
+        parts << (totals.Bonus
+                      ? QCoreApplication::translate("TfrmMain", "Upper section %1, bonus %2.")
+                            .arg(upper)
+                            .arg(totals.Bonus)
+                      : QCoreApplication::translate("TfrmMain", "Upper section %1, no bonus.")
+                            .arg(upper));
+    else if (upper < UpperBonusLine)
+        parts << QCoreApplication::translate("TfrmMain",
+                                             "Upper section %1: %2, %3 short of the bonus.")
+                     .arg(upper)
+                     .arg(MarginText(totals.UpperMargin))
+                     .arg(UpperBonusLine - upper);
+    else
+        parts << QCoreApplication::translate("TfrmMain",
+                                             "Upper section %1: %2, enough for the bonus.")
+                     .arg(upper)
+                     .arg(MarginText(totals.UpperMargin));
+    parts << PointsAndRating(totals);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString NewGameText(int AbandonedPoints) {
+    return Counted(QCoreApplication::translate("TfrmMain",
+                                               "New game. The last game ended at %n points.",
+                                               nullptr, AbandonedPoints),
+                   AbandonedPoints, "New game. The last game ended at %n points.",
+                   "New game. The last game ended at 1 point.");
+}
+
+QWidget* MakeDiceFocus(QWidget* Window) {
+    auto* focus = new QWidget(Window);
+    focus->setObjectName(DiceFocusName);
+    focus->setFocusPolicy(Qt::NoFocus); // no Tab stop: only the program gives it the focus
+    focus->setAttribute(Qt::WA_TransparentForMouseEvents);
+    focus->setGeometry(0, 0, 0, 0);
+    return focus;
+}
+
+void DescribeDice(const TGame& Game, QWidget* Roll, QWidget* DiceFocus) {
+    const bool thrown = Game.Playing() && Game.RollNo() > 1;
+    const QString hint = Hint(Roll);
+    const int left = TGame::LastThrow + 1 - Game.RollNo();
+    const QString roll = thrown ? DiceText(Game.Dice(), left) + QLatin1Char(' ') + hint : hint;
+    if (Roll->accessibleDescription() != roll) Roll->setAccessibleDescription(roll);
+    const QString dice = thrown ? DiceText(Game.Dice(), left, true) : QString();
+    if (DiceFocus->accessibleName() != dice) DiceFocus->setAccessibleName(dice);
+}
+
+void TellThrow(QWidget* Window, const TGame& Game) {
+    const QWidget* focus = Window->focusWidget();
+    if (focus && focus->objectName() == QLatin1String(DiceFocusName)) return;
+    TellReader(
+        Window,
+        DiceText(Game.Dice(), TGame::LastThrow + 1 - Game.RollNo(), !focus || focus == Window),
+        "Throw");
 }
 
 void TellHold(QWidget* Window, const TGame& Game, int Die) {
@@ -171,31 +355,20 @@ void TellHold(QWidget* Window, const TGame& Game, int Die) {
 }
 
 void TellEntry(QWidget* Window, const TGame& Game, int Category) {
-    QString text = QCoreApplication::translate("TfrmMain", "%1: %2 entered. Points %3.")
-                       .arg(SpokenName(Category))
-                       .arg(Game.Scores()[Category])
-                       .arg(Game.Totals().Total);
-    if (Category <= UpperCount && Game.UpperDone())
-        text += Game.Totals().Bonus
-                    ? QCoreApplication::translate("TfrmMain", " Bonus %1.").arg(Game.Totals().Bonus)
-                    : QCoreApplication::translate("TfrmMain", " No bonus.");
-    if (!Game.Playing()) text += QCoreApplication::translate("TfrmMain", " Game over.");
-    TellReader(Window, text, "Entry");
+    TellReader(Window, EntryText(EnteredScores(Game), Category, !Game.Playing()), "Entry");
+}
+
+void TellSheet(QWidget* Window, const TGame& Game) {
+    TellReader(Window, SheetText(EnteredScores(Game)), "Sheet");
+}
+
+void TellNewGame(QWidget* Window, int AbandonedPoints) {
+    TellReader(Window, NewGameText(AbandonedPoints), "NewGame");
 }
 
 void DescribeCategories(const TGame& Game, const TArray<TBitBtn*, 1, CategoryCount>& Buttons) {
-    for (int c = 1; c <= CategoryCount; ++c) {
-        // The rule as the hint window shows it, lines broken where "@" stands.
-        QString text = Hint(Buttons[c])
-                           .replace(QLatin1Char('@'), QStringLiteral("\r\n"))
-                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (Game.Used(c))
-            text = QCoreApplication::translate("TfrmMain", "Entered %1. ").arg(Game.Scores()[c]) +
-                   text;
-        else if (Game.Playing() && Game.RollNo() > 1)
-            text = QCoreApplication::translate("TfrmMain", "Would score %1. ")
-                       .arg(Game.Potential()[c]) +
-                   text;
-        if (Buttons[c]->accessibleDescription() != text) Buttons[c]->setAccessibleDescription(text);
-    }
+    QWidget* window = Buttons[1]->window();
+    auto* heard = window->findChild<TRulesHeard*>(RulesHeardName, Qt::FindDirectChildrenOnly);
+    if (!heard) heard = new TRulesHeard(window);
+    heard->DescribeAll(Game, Buttons);
 }

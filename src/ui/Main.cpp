@@ -155,6 +155,9 @@ void TfrmMain::FormCreate() {
         if (!Hint(w).isEmpty())
             w->setAccessibleDescription(HintLines(Hint(w)).replace("\r\n", "\n"));
     WatchActivation(this, [this] { FormActivate(); });
+    // Made after the design's controls, so that it ends the focus chain as the
+    // window itself does: Tab goes on from it as from the window.
+    FDiceFocus = MakeDiceFocus(this);
 
     ShowGame();
 
@@ -183,6 +186,11 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
     if (mods == Qt::NoModifier && event->key() >= Qt::Key_1 &&
         event->key() < Qt::Key_1 + DiceCount) {
         Dice[event->key() - Qt::Key_1 + 1]->Press();
+        return;
+    }
+    // 0 has the sheet read out, for a player who cannot see it.
+    if (mods == Qt::NoModifier && event->key() == Qt::Key_0) {
+        TellSheet(this, FGame);
         return;
     }
     if (!FormKey(this, event)) QWidget::keyPressEvent(event);
@@ -247,10 +255,12 @@ void TfrmMain::ShowGame() {
     // throw and outside a game, keeping its caption ("&Roll", with its access
     // key, until the first game: docs/deliberate.md). Disabled, it keeps the
     // focus on the window: Qt would hand it on to the next button, and the
-    // next Enter would click that one.
+    // next Enter would click that one. The focus goes to what a reader meets
+    // as the dice (no control on the screen), so that it hears them there.
     const bool canRoll = playing && rollNo <= TGame::LastThrow;
     if (playing) btnRoll->setText(tr("Roll: %1").arg(std::min(rollNo, TGame::LastThrow)));
-    if (!canRoll && btnRoll->hasFocus()) setFocus();
+    DescribeDice(FGame, btnRoll, FDiceFocus);
+    if (!canRoll && btnRoll->hasFocus()) FDiceFocus->setFocus();
     btnRoll->setEnabled(canRoll);
 
     // The sheet, drawn when the turn has moved on: a new game's empty grid,
@@ -268,7 +278,10 @@ void TfrmMain::ShowGame() {
 }
 
 void TfrmMain::btnNewGameClick() {
+    const bool abandons = FGame.Playing();
+    const int points = FGame.Totals().Total;
     FGame.Start();
+    if (abandons) TellNewGame(this, points);
     ShowGame();
     btnRoll->setFocus();
 }

@@ -109,6 +109,7 @@ private:
     std::unique_ptr<TSheet> FSheet; // draws on PaintBox1
     TSheetTurn FSheetTurn;
     bool FShownOnce = false;
-    bool FClosed = false; // FormClose has ended the program
+    bool FClosed = false;          // FormClose has ended the program
+    QWidget* FDiceFocus = nullptr; // takes the focus from Roll after a turn's last throw
     QIcon FBossIcon;
 };

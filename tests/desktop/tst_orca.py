@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """A whole game played by keys alone with Debian's screen reader, Orca, listening, judged by
 what Orca says: the faces and holds after each throw and each hold key (against the screen's
-pixels), what a focused category would score (against the sheet as the program reads it out
-on the accessibility bus), each entry with the points and the bonus, the last throw with where
-the focus is, and at the end the total and rank in the registration and the list read with the
-new entry first (against the list file Quit writes); Boss and the Quit question heard as before.
+pixels), and again on demand by Where Am I, on Roll and, after the last throw, where the focus
+then is; what a focused category would score (against the sheet as the program reads it out
+on the accessibility bus), its rule on its first focus of the game only; each entry with the
+points, the rating, the upper section's margin to par and the bonus; the sheet on demand (key
+0) mid-game; a Start that abandons a game, after fast keys (Shift+Tab 50 ms apart); at the end
+the registration's headlines, total and rank before its name field, the list read with the new
+entry first and once, and a Clear (against the list file Quit writes); Boss and the Quit
+question heard as before.
 
 Runs with the system's Python, for which Debian packages the accessibility client (pyatspi)."""
 import os
@@ -22,6 +26,7 @@ CATEGORIES = ("One", "Two", "Three", "Four", "Five", "Six", "Tris", "Poker", "Fu
               "4 in a row", "Straight", "Pentolo!", "Chance")
 THROW = re.compile(r"^((?:[1-6](?: held)?, ){4}[1-6](?: held)?)\. (.*)$")
 LEFT = {1: "2 throws left.", 2: "1 throw left.", 3: "No throw left. Tab to a category."}
+RULE = re.compile(r"^Would score (\d+)\. Score")
 # A list already holding two games, so that this one ranks second.
 BEFORE = [(b"Ace", b"Hard to beat", 999), (b"Low", b"", 1)]
 
@@ -32,6 +37,12 @@ def list_file(entries):
         data += (bytes([len(name)]) + name.ljust(15, b"\0") + bytes([len(quote)])
                  + quote.ljust(43, b"\0") + score.to_bytes(2, "little") + b"\0\0")
     return data.ljust(640, b"\0")
+
+
+def par(margin):
+    """The upper section's margin to three of each, as said."""
+    return (f"{margin} above par" if margin > 0 else f"{-margin} below par" if margin < 0
+            else "at par")
 
 
 def entry(data, rank):
@@ -140,10 +151,54 @@ def main():
         check("a second start brings the window back, heard as Pentolo with Roll focused",
               said[at:at + 3] == ["Pentolo frame.", "Roll: 1 push button.", "Rolls the dice."]
               and not any("Calculator" in u for u in said), str(said))
+        # Fast keys, as a practised player presses them: Shift+Tab three times 50 ms apart from
+        # Roll reaches Chance past Boss and About, and Orca ends on it, its score said in full.
+        said = press("Return", lambda s: any(THROW.match(u) for u in s), "the prelude's throw")
+        faces = [int(f.split()[0]) for f in
+                 next(THROW.match(u) for u in said if THROW.match(u)).group(1).split(", ")]
+        mark = last_mark[0] = reader.mark()
+        display.run("xdotool", "key", "--delay", "50", "shift+Tab", "shift+Tab", "shift+Tab")
+        said = reader.wait_said(lambda s: "Chance push button." in s and any(
+            RULE.match(u) for u in s[s.index("Chance push button."):]), mark, "Chance focused")
+        said = reader.quiet(mark, 0.6)
+        transcript.append(("shift+Tab x3, 50 ms apart", said))
+        at = len(said) - 1 - said[::-1].index("Chance push button.")
+        check("fast Shift+Tabs end on Chance, said in full with what it would score",
+              at + 1 < len(said) and said[at + 1].startswith(
+                  f"Would score {sum(faces)}. Score: sum of all dice")
+              and not any(u.endswith(" push button.") for u in said[at + 1:]), str(said))
+        said = press("Return", lambda s: any(u.startswith("Chance: ") for u in s), "the entry")
+        # A Start now abandons the game: said with its points, the focus staying on Roll.
+        said = press("s", lambda s: any(u.startswith("New game.") for u in s), "the new game",
+                     quiet=0.6)
+        check("a Start that abandons a game says so, with its points",
+              f"New game. The last game ended at {sum(faces)} points." in said, str(said))
+
         entered = {}
+        focused = set()  # the categories that have had the focus in this game
         released_once = False
         for turn in range(1, 14):
             throws = 1 + turn % 3
+            if turn == 7:
+                # The sheet on demand: what is entered, the upper section, points and rating.
+                r = rows()
+                upper = sum(v for k, v in entered.items() if k <= 6)
+                margin = int(r[13][1]) if r[13][0] == "Average" and r[13][1] else 0
+                expect = ", ".join(f"{CATEGORIES[k - 1]}: {v}"
+                                   for k, v in sorted(entered.items())) + ". "
+                if all(k in entered for k in range(1, 7)):
+                    expect += (f"Upper section {upper}, bonus 35. " if r[13][1] == "35" else
+                               f"Upper section {upper}, no bonus. ")
+                elif upper < 63:
+                    expect += (f"Upper section {upper}: {par(margin)}, {63 - upper} short of "
+                               "the bonus. ")
+                else:
+                    expect += f"Upper section {upper}: {par(margin)}, enough for the bonus. "
+                expect += f"Points {r[14][1]}. Rating {r[15][1].rstrip('%')} percent."
+                said = press("0", lambda s: any(u.startswith(expect[:12]) for u in s),
+                             "the sheet")
+                check("key 0 says the sheet: the scores, the upper section, points, rating",
+                      expect in said, f"said {said}, expected {expect!r}")
             for throw in range(1, throws + 1):
                 said = press("Return", lambda s: any(THROW.match(u) for u in s), "the throw")
                 spoken = next(THROW.match(u) for u in said if THROW.match(u))
@@ -161,9 +216,16 @@ def main():
                       sum(bool(THROW.match(u)) for u in reader.quiet(last_mark[0], 0.8))
                       == 1, str(said))
                 if throw == 3:
-                    check(f"turn {turn}: after the last throw the focus is said to be on the "
-                          "window", said.index("Pentolo frame.") < said.index(spoken.group(0))
-                          if "Pentolo frame." in said else False, str(said))
+                    check(f"turn {turn}: after the last throw the focus says the dice, no "
+                          "window before them", "Pentolo frame." not in said, str(said))
+                if turn <= 2:
+                    # Where Am I says the dice again: on Roll before its hint, after the last
+                    # throw where the focus went.
+                    where = (f"Roll: {throw + 1} push button {spoken.group(0)} Rolls the dice."
+                             if throw < 3 else spoken.group(0))
+                    said = press("KP_Enter", lambda s: where in s, "Where Am I")
+                    check(f"turn {turn}, throw {throw}: Where Am I says the dice and the throws"
+                          " left", where in said, str(said))
                 if throw < throws:
                     # Hold the dice of the most frequent face, by their keys.
                     best = max(range(1, 7), key=lambda f: (faces.count(f), f))
@@ -183,6 +245,16 @@ def main():
                         check("a hold key on a held die says it released", not s.held(i))
                         press(str(i), lambda s: f"Die {i}: {best}, held." in s, "the hold")
                         released_once = True
+                if throw == 3 and turn == 2:
+                    # A hold after the last throw: Where Am I says the dice as they now are.
+                    i = next(i for i in range(1, 6) if not held[i - 1])
+                    press(str(i), lambda s: f"Die {i}: {faces[i - 1]}, held." in s, "the hold")
+                    now_held = [h or j == i - 1 for j, h in enumerate(held)]
+                    where = ", ".join(f"{f} held" if h else str(f)
+                                      for f, h in zip(faces, now_held)) + ". " + LEFT[3]
+                    said = press("KP_Enter", lambda s: where in s, "Where Am I")
+                    check("after a hold, Where Am I says the dice as held now", where in said,
+                          str(said))
             # What the program scores this throw at, as its sheet reads.
             sheet_rows = wait_for("the sheet's potentials", lambda: all(
                 r[1].startswith("possible ") for k, r in enumerate(rows()[:13], 1)
@@ -202,9 +274,16 @@ def main():
                     k = CATEGORIES.index(button) + 1
                     at = said.index(button + " push button.")
                     after = said[at + 1] if at + 1 < len(said) else ""
-                    check(f"turn {turn}: focused {button} says what it would score, then "
-                          "its rule", after.startswith(f"Would score {possible.get(k)}. Score")
-                          and k in possible, f"{after!r}, the sheet reads {possible.get(k)}")
+                    if k in focused:
+                        check(f"turn {turn}: focused {button} again says what it would score "
+                              "alone", after == f"Would score {possible.get(k)}." and
+                              k in possible, f"{after!r}, the sheet reads {possible.get(k)}")
+                    else:
+                        check(f"turn {turn}: focused {button} says what it would score, then "
+                              "its rule, the first time in the game",
+                              after.startswith(f"Would score {possible.get(k)}. Score")
+                              and k in possible, f"{after!r}, the sheet reads {possible.get(k)}")
+                        focused.add(k)
                     if k == target:
                         break
             else:
@@ -214,15 +293,16 @@ def main():
             text = f"{CATEGORIES[target - 1]}: {value} entered."
             # After the last entry the registration opens, and says the total and the rank.
             said = press("Return", lambda s: any(u.startswith(text) for u in s) and (
-                "Roll: 1 push button." in s if turn < 13 else
-                any(u.startswith("Total ") for u in s)), "the entry")
+                "Roll: 1 push button." in s if turn < 13 else "Name: text." in s), "the entry")
             spoken = next(u for u in said if u.startswith(text))
             now = wait_for("the sheet's points", lambda: (r := rows()) and r[14][1] != ""
                            and int(r[14][1]) == sum(entered.values()) + (
                                35 if r[13] == ("Bonus", "35") else 0) and r)
-            expect = f"{text} Points {now[14][1]}."
+            expect = f"{text} Points {now[14][1]}. Rating {now[15][1].rstrip('%')} percent."
             if upper_done:
                 expect += " Bonus 35." if now[13] == ("Bonus", "35") else " No bonus."
+            elif now[13][0] == "Average" and now[13][1]:
+                expect += f" Upper section {par(int(now[13][1]))}."
             if turn == 13:
                 expect += " Game over."
             check(f"turn {turn}: entering {CATEGORIES[target - 1]} says the score, the points"
@@ -233,9 +313,14 @@ def main():
                       said.index(spoken) < said.index("Roll: 1 push button."), str(said))
         total = int(now[14][1])
 
-        # The registration: Orca speaks the dialog, then the total and the rank.
-        check("the registration says the total and its rank",
-              f"Total {total}, rank 2." in said, str(said))
+        # The registration: Orca speaks the dialog with its headlines, the total and the rank,
+        # then the name field.
+        said = reader.wait_said(lambda s: "Name: text." in s, last_mark[0], "the name field")
+        opens = ("Top player registration dialog Congratulations! You've entered the top ten! "
+                 f"Total {total}, rank 2.")
+        check("the registration opens with its headlines, the total and the rank, then the name"
+              " field", opens in said and said.index(opens) < said.index("Name: text."),
+              str(said))
         registration = display.wait_for_named("Top player registration")
         wait_for("the registration to have the keyboard",
                  lambda: display.active_window() == int(registration, 0))
@@ -246,12 +331,18 @@ def main():
                      "the list")
         listed = next(u for u in said if u.startswith("New entry: "))
         expect = (f"New entry: 2, Keys, {total}, No mouse. 1, Ace, 999, Hard to beat. "
-                  f"2, Keys, {total}, No mouse. 3, Low, 1.")
-        check("the list is read as it opens, the new entry first", listed == expect,
+                  "3, Low, 1.")
+        check("the list is read as it opens, the new entry first and once", listed == expect,
               f"said {listed!r}, expected {expect!r}")
         listing = display.wait_for_named("Top players list")
         wait_for("the list to have the keyboard",
                  lambda: display.active_window() == int(listing, 0))
+        # Clear, confirmed: the list says it is now empty once it has the keyboard again.
+        press("c", lambda s: "Are you sure you want to clear the top ten list?" in s,
+              "the question", quiet=0.6)
+        said = press("y", lambda s: "The list is now empty." in s, "the cleared list")
+        check("Clear, confirmed, says the list is now empty",
+              "The list is now empty." in said, str(said))
         press("Return", lambda s: "Start push button." in s, "the focus back on Start")
         wait_for("the main window to have the keyboard",
                  lambda: display.active_window() == int(win, 0))
@@ -263,9 +354,9 @@ def main():
         code = program.wait(timeout=20)
         check("Q ends the program", code == 0, f"exit {code}")
         data = game.list_bytes()
-        check("the list file holds the game where it was said to rank",
-              len(data) == 640 and entry(data, 2) == (b"Keys", b"No mouse", total)
-              and entry(data, 1)[2] == 999 and entry(data, 3)[2] == 1, repr(data[:192]))
+        check("the list file is written as cleared, as the list said",
+              len(data) == 640 and all(entry(data, r) == (b"", b"", 0) for r in range(1, 11)),
+              repr(data[:192]))
     except Exception as e:
         import traceback
         traceback.print_exc()
@@ -276,12 +367,14 @@ def main():
                     check=False)
         reader.close(keep_log=keep_log)
         game.close()
-    # What Orca said for one turn (the second: three throws and holds) and for the end, for
-    # whoever reads the log.
-    print("--- what Orca said: turn 2, and the end ---")
+    # What Orca said for the moves a blind player makes to hear the game on demand, for one
+    # turn (the second: three throws and holds) and for the end, for whoever reads the log.
+    print("--- what Orca said: the start, turn 2, the sheet, and the end ---")
     enters = [i for i, (k, said) in enumerate(transcript)
               if k == "Return" and any(" entered." in u for u in said)]
-    shown = transcript[enters[0] + 1:enters[1] + 1] if len(enters) >= 2 else []
+    shown = transcript[:enters[0] + 2] if enters else []
+    shown += transcript[enters[1] + 1:enters[2] + 1] if len(enters) >= 3 else []
+    shown += [t for t in transcript if t[0] == "0"]
     shown += transcript[enters[-1]:] if enters else []
     for key, said in shown:
         print(f"[{key}] " + " | ".join(u.replace("\n", " ") for u in said))

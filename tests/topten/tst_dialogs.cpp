@@ -244,8 +244,17 @@ void TestTopTenDialogs::rankShownIsRankInserted() {
     QString shown;
     RunModal(d, [&](QDialog&) {
         shown = d.lblRank->text();
-        // The headlines say only that the game ranks: a screen reader is told where.
-        QTRY_COMPARE(LastToldReader(&d), QString("Total %1, rank %2.").arg(score).arg(rank));
+        // The headlines say only that the game ranks: a screen reader hears where as the
+        // dialog opens, after the headlines, and the headlines are no unrelated labels that a
+        // reader would say instead.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Description),
+                 QString("Congratulations! You've entered the top ten! Total %1, rank %2.")
+                     .arg(score)
+                     .arg(rank));
+        for (QWidget* headline : {d.Label3, d.Label4})
+            QVERIFY(!QAccessible::queryAccessibleInterface(headline)
+                         ->relations(QAccessible::Labelled)
+                         .isEmpty());
         QTest::keyClicks(d.edtName, "New");
         d.BitBtn1->click();
     });
@@ -281,7 +290,7 @@ void TestTopTenDialogs::listShowsTable() {
 }
 
 // A screen reader hears the rows that hold a game as the list opens, the one just
-// registered first; an empty list says so.
+// registered first and only there; an empty list says so.
 void TestTopTenDialogs::listIsReadNewEntryFirst() {
     TfrmTop10 d(List);
     QString heard;
@@ -299,8 +308,7 @@ void TestTopTenDialogs::listIsReadNewEntryFirst() {
     List.Add("Ace", "Hard to beat", 300, 1);
     List.Add("Keys %1", "", 100, 2);
     open(2);
-    QCOMPARE(heard,
-             QString("New entry: 2, Keys %1, 100. 1, Ace, 300, Hard to beat. 2, Keys %1, 100."));
+    QCOMPARE(heard, QString("New entry: 2, Keys %1, 100. 1, Ace, 300, Hard to beat."));
     open(0);
     QCOMPARE(heard, QString("1, Ace, 300, Hard to beat. 2, Keys %1, 100."));
 }
@@ -397,6 +405,15 @@ void TestTopTenDialogs::clear() {
     QCOMPARE(d.lblName[2]->text(), yes ? QString() : QString("Bob"));
     QCOMPARE(d.lblQuote[2]->text(), yes ? QString() : QString("q"));
     QCOMPARE(int(List[1].Score), yes ? 0 : 300);
+    // A reader hears the list empty once the list has the keyboard back (the offscreen
+    // platform hands it back only when asked); No leaves it unsaid.
+    d.activateWindow();
+    if (yes) {
+        QTRY_COMPARE(LastToldReader(&d), QString("The list is now empty."));
+    } else {
+        QTest::qWait(50);
+        QVERIFY2(LastToldReader(&d) != "The list is now empty.", qPrintable(LastToldReader(&d)));
+    }
 }
 
 QTEST_MAIN(TestTopTenDialogs)

@@ -1,7 +1,8 @@
 // The main window as a screen reader reads it through Qt's accessibility: the
 // role, name, description and states of each control at start, in a game and
-// after it, the dice's press action, and the messages and the registration
-// dialog. The expected readings are written out by hand.
+// after it, the dice's press action, the messages and the registration
+// dialog, and what a reader is told of throws, entries, the sheet and a new
+// game. The expected readings are written out by hand.
 #include "platform/BitBtn.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
@@ -12,6 +13,7 @@
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
+#include "ui/Access.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
 #include "ui/Score.h"
@@ -19,6 +21,7 @@
 #include "ui/Startup.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -207,7 +210,8 @@ private slots:
                                 "least three dice must be equal | "},
         });
         Check({
-            {M->btnRoll, "button | Roll: 2 | Rolls the dice | "},
+            // Roll says the dice before its hint, so that Where Am I and its focus repeat them.
+            {M->btnRoll, "button | Roll: 2 | 4, 4, 1 held, 6, 3. 2 throws left. Rolls the dice | "},
             {M->Dice[1], "check box | Die 1: 4 | Click to toggle \"hold\" mode | checkable"},
             {M->Dice[2], "check box | Die 2: 4 | Click to toggle \"hold\" mode | checkable"},
             {M->Dice[3],
@@ -230,24 +234,48 @@ private slots:
                      .match(LastToldReader(M))
                      .hasMatch(),
                  qPrintable(LastToldReader(M)));
+        const QString second = LastToldReader(M);
         M->btnRollClick();
-        // The last throw says where the next key goes: the focus has left Roll for the window.
-        QVERIFY2(LastToldReader(M).endsWith(". No throw left. Tab to a category."),
-                 qPrintable(LastToldReader(M)));
-        Check({
-            {M->btnRoll, "button | Roll: 3 | Rolls the dice | disabled"},
-            {M->Dice[3],
-             "check box | Die 3: 1 | Click to toggle \"hold\" mode | checkable checked"},
-        });
+        // The last throw disables Roll, whose focus goes to what a reader meets as the dice
+        // (no control on the screen): its name says the throw and where the next key goes,
+        // and no notice says it again.
+        QWidget* dice = QApplication::focusWidget();
+        QVERIFY(dice && dice->parentWidget() == M && dice->focusPolicy() == Qt::NoFocus);
+        QVERIFY(dice->size().isEmpty());
+        QCOMPARE(LastToldReader(M), second);
+        const QString last = Read(dice);
+        QVERIFY2(QRegularExpression("^filler \\| \\d, \\d, 1 held, \\d, \\d\\. No throw left\\. "
+                                    "Tab to a category\\. \\|  \\| $")
+                     .match(last)
+                     .hasMatch(),
+                 qPrintable(last));
+        // A hold there is heard, and the dice's name follows it.
+        M->Dice1Click(M->Dice[1]);
+        QCOMPARE(LastToldReader(M), QString("Die 1: %1, held.").arg(M->Game().Dice()[1].Value));
+        QVERIFY2(
+            dice->accessibleName().startsWith(QString("%1 held, ").arg(M->Game().Dice()[1].Value)),
+            qPrintable(dice->accessibleName()));
+        // Tab goes on from it to the categories, as from the window.
+        QTest::keyClick(dice, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(M->FCatButtons[1]));
+        QCOMPARE(Read(M->btnRoll), "button | Roll: 3 | " + dice->accessibleName().chopped(19) +
+                                       " Rolls the dice | disabled");
         Check({{M->Dice[3],
                 "check box | Die 3: 1 | Click to toggle \"hold\" mode | checkable checked"}});
 
         // A new game throws the same dice: 4 4 1 6 3 into Four gives 8, four
         // below three of each, 40% of the best Four.
         M->btnNewGameClick();
+        QCOMPARE(LastToldReader(M), QString("New game. The last game ended at 0 points."));
         M->btnRollClick();
         M->BitBtn1Click(M->FCatButtons[4]);
-        QCOMPARE(LastToldReader(M), QString("Four: 8 entered. Points 8."));
+        QCOMPARE(
+            LastToldReader(M),
+            QString("Four: 8 entered. Points 8. Rating 40 percent. Upper section 4 below par."));
+        // The sheet on demand, by its key wherever the focus is in the window.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+        QCOMPARE(LastToldReader(M), QString("Four: 8. Upper section 8: 4 below par, 55 short of "
+                                            "the bonus. Points 8. Rating 40 percent."));
         Check({
             {M->FCatButtons[4],
              "button | Four | Entered 8. Score: sum of all 4's\nAlways available | disabled"},
@@ -262,6 +290,123 @@ private slots:
                  QStringList({"One: ", "Two: ", "Three: ", "Four: 8", "Five: ", "Six: ", "Tris: ",
                               "Poker: ", "Full: ", "4 in a row: ", "Straight: ", "Pentolo!: ",
                               "Chance: ", "Average: -4", "Points: 8", "Rating: 40%"}));
+    }
+
+    // A category's rule is heard with its first focus of the game, which outlasts the
+    // handler that gave it; then the button says what it would score alone, until the
+    // next game.
+    void rulesOncePerGame() {
+        M->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(M));
+        M->btnNewGameClick();
+        M->btnRollClick(); // 4 4 1 6 3
+        const QString four = "Would score 8. Score: sum of all 4's\nAlways available";
+        QCOMPARE(M->FCatButtons[4]->accessibleDescription(), four);
+        M->FCatButtons[4]->setFocus();
+        M->FCatButtons[5]->setFocus(); // a focus that goes at once does not count
+        QCOMPARE(M->FCatButtons[4]->accessibleDescription(), four);
+        M->FCatButtons[4]->setFocus();
+        QTest::qWait(10);
+        M->btnRoll->setFocus();
+        QCOMPARE(M->FCatButtons[4]->accessibleDescription(), QString("Would score 8."));
+        QCOMPARE(M->FCatButtons[5]->accessibleDescription(),
+                 QString("Would score 0. Score: sum of all 5's\nAlways available"));
+        // Entered, it says its score alone; in the next game the rule again.
+        M->BitBtn1Click(M->FCatButtons[4]);
+        QCOMPARE(M->FCatButtons[4]->accessibleDescription(), QString("Entered 8."));
+        M->btnNewGameClick();
+        QCOMPARE(M->FCatButtons[4]->accessibleDescription(),
+                 QString("Score: sum of all 4's\nAlways available"));
+    }
+
+    // What a reader is told of a throw, an entry, the sheet and a new game, in every case
+    // the texts tell apart. Scores: -1 for an open category.
+    void entryAndSheetTexts_data() {
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<int>("category"); // the one just entered; 0: the sheet alone
+        QTest::addColumn<bool>("over");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("sheet");
+        const QList<int> upperShort = {3, 6, 9, 12, 15, 17};
+        const QList<int> open7 = {-1, -1, -1, -1, -1, -1, -1};
+        QTest::newRow("nothing entered")
+            << QList<int>(13, -1) << 0 << false << QString()
+            << "Nothing entered yet. Upper section 0: at par, 63 short of the bonus. Points 0. "
+               "Rating 0 percent.";
+        QTest::newRow("a lower category first")
+            << QList<int>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 22} << 13 << false
+            << "Chance: 22 entered. Points 22. Rating 73 percent."
+            << "Chance: 22. Upper section 0: at par, 63 short of the bonus. Points 22. Rating 73 "
+               "percent.";
+        QTest::newRow("upper above par")
+            << QList<int>{-1, -1, 12, -1, -1, -1, 30, 0, 25, -1, -1, 0, 25} << 3 << false
+            << "Three: 12 entered. Points 92. Rating 51 percent. Upper section 3 above par."
+            << "Three: 12, Tris: 30, Poker: 0, Full: 25, Pentolo!: 0, Chance: 25. Upper section "
+               "12: 3 above par, 51 short of the bonus. Points 92. Rating 51 percent.";
+        QTest::newRow("a lower entry, upper below par")
+            << QList<int>{1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 20} << 13 << false
+            << "Chance: 20 entered. Points 23. Rating 51 percent. Upper section 6 below par."
+            << "One: 1, Two: 2, Chance: 20. Upper section 3: 6 below par, 60 short of the bonus. "
+               "Points 23. Rating 51 percent.";
+        QTest::newRow("upper at par")
+            << QList<int>{-1, -1, -1, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1} << 4 << false
+            << "Four: 12 entered. Points 12. Rating 60 percent. Upper section at par."
+            << "Four: 12. Upper section 12: at par, 51 short of the bonus. Points 12. Rating 60 "
+               "percent.";
+        QTest::newRow("enough for the bonus before the upper is complete")
+            << QList<int>{-1, -1, -1, 20, 25, 30, -1, -1, -1, -1, -1, -1, -1} << 6 << false
+            << "Six: 30 entered. Points 75. Rating 100 percent. Upper section 30 above par."
+            << "Four: 20, Five: 25, Six: 30. Upper section 75: 30 above par, enough for the "
+               "bonus. Points 75. Rating 100 percent.";
+        QTest::newRow("the upper completes at par: the bonus")
+            << (QList<int>{3, 6, 9, 12, 15, 18} + open7) << 6 << false
+            << "Six: 18 entered. Points 98. Rating 70 percent. Bonus 35."
+            << "One: 3, Two: 6, Three: 9, Four: 12, Five: 15, Six: 18. Upper section 63, bonus 35. "
+               "Points 98. Rating 70 percent.";
+        QTest::newRow("the upper completes one short: no bonus")
+            << (upperShort + open7) << 5 << false
+            << "Five: 15 entered. Points 62. Rating 44 percent. No bonus."
+            << "One: 3, Two: 6, Three: 9, Four: 12, Five: 15, Six: 17. Upper section 62, no bonus. "
+               "Points 62. Rating 44 percent.";
+        QTest::newRow("a lower entry after the upper is complete")
+            << (upperShort + QList<int>{-1, -1, -1, -1, -1, -1, 20}) << 13 << false
+            << "Chance: 20 entered. Points 82. Rating 48 percent."
+            << "One: 3, Two: 6, Three: 9, Four: 12, Five: 15, Six: 17, Chance: 20. Upper section "
+               "62, no bonus. Points 82. Rating 48 percent.";
+        QTest::newRow("the last entry")
+            << (upperShort + QList<int>{20, 0, 25, 30, 0, 0, 20}) << 13 << true
+            << "Chance: 20 entered. Points 157. Rating 41 percent. Game over."
+            << "One: 3, Two: 6, Three: 9, Four: 12, Five: 15, Six: 17, Tris: 20, Poker: 0, Full: "
+               "25, 4 in a row: 30, Straight: 0, Pentolo!: 0, Chance: 20. Upper section 62, no "
+               "bonus. Points 157. Rating 41 percent.";
+    }
+    void entryAndSheetTexts() {
+        QFETCH(QList<int>, scores);
+        QFETCH(int, category);
+        QFETCH(bool, over);
+        QFETCH(QString, entry);
+        QFETCH(QString, sheet);
+        TScoreArray entered;
+        for (int c = 1; c <= CategoryCount; ++c) entered[c] = scores[c - 1];
+        if (category) QCOMPARE(EntryText(entered, category, over), entry);
+        QCOMPARE(SheetText(entered), sheet);
+    }
+
+    void diceAndNewGameTexts() {
+        TDiceRow dice;
+        const int faces[] = {4, 4, 1, 6, 3};
+        for (int i = 1; i <= 5; ++i) dice[i] = {uint16_t(faces[i - 1]), i == 3};
+        QCOMPARE(DiceText(dice, 2), QString("4, 4, 1 held, 6, 3. 2 throws left."));
+        QCOMPARE(DiceText(dice, 1), QString("4, 4, 1 held, 6, 3. 1 throw left."));
+        QCOMPARE(DiceText(dice, 0), QString("4, 4, 1 held, 6, 3. No throw left."));
+        QCOMPARE(DiceText(dice, 0, true),
+                 QString("4, 4, 1 held, 6, 3. No throw left. Tab to a category."));
+        for (int i = 1; i <= 5; ++i) dice[i].Held = true;
+        QCOMPARE(DiceText(dice, 1),
+                 QString("4 held, 4 held, 1 held, 6 held, 3 held. 1 throw left."));
+        QCOMPARE(NewGameText(92), QString("New game. The last game ended at 92 points."));
+        QCOMPARE(NewGameText(1), QString("New game. The last game ended at 1 point."));
+        QCOMPARE(NewGameText(0), QString("New game. The last game ended at 0 points."));
     }
 
     // Pressing a die through its action is a click: it holds and releases a
@@ -369,9 +514,11 @@ private slots:
         QCOMPARE(sixth.section(" Points ", 0, 0),
                  QString("Six: %1 entered.").arg(M->Game().Scores()[6]));
         QVERIFY2(sixth.endsWith(totals.Bonus ? ". Bonus 35." : ". No bonus."), qPrintable(sixth));
-        QCOMPARE(LastToldReader(M), QString("Chance: %1 entered. Points %2. Game over.")
-                                        .arg(M->Game().Scores()[Chance])
-                                        .arg(totals.Total));
+        QCOMPARE(LastToldReader(M),
+                 QString("Chance: %1 entered. Points %2. Rating %3 percent. Game over.")
+                     .arg(M->Game().Scores()[Chance])
+                     .arg(totals.Total)
+                     .arg(totals.Rating));
         QVERIFY(registration.Acted());
         QCOMPARE(fields, QStringList({"edit | Name: | Enter your name here | ",
                                       "edit | Quote: | Enter your cool quote here | "}));

@@ -61,24 +61,27 @@ constexpr int DateRightLimit = 570 - 20;
 const QMap<QString, QStringList> SameAsEnglish = {
     {"de",
      {"&OK", "OK", "April", "August", "September", "November", "Bonus", "Chance", "Full",
-      "Full House", "Name:", "Pentolo Version 2.0", "Pentolo!", " Bonus %1.", "1"}},
+      "Full House", "Name:", "Pentolo Version 2.0", "Pentolo!", "Bonus %1.", "1", "%1: %2"}},
     {"fr",
      {"&OK", "OK", "%1 %2 %3", "Bonus", "Chance", "Full", "Pentolo!", "Six", "possible %1",
-      " Bonus %1."}},
-    {"es", {"%1 %2 %3", "&No", "Full", "1"}},
+      "Bonus %1."}},
+    {"es", {"%1 %2 %3", "&No", "Full", "1", "%1: %2"}},
     {"it",
      {"&OK", "OK", "%1 %2 %3", "&No", "Bonus", "Chance", "Full", "Pentolo!", "Poker", "Tris",
-      " Bonus %1.", "%1%"}},
-    {"pt_BR", {"&OK", "OK", "Chance", "Full", "Full House", "Pentolo!", "%1%"}},
+      "Bonus %1.", "%1%", "%1: %2"}},
+    {"pt_BR",
+     {"&OK", "OK", "%1 %2 %3", "Chance", "Full", "Full House", "Pentolo!", "%1%", "%1: %2"}},
     {"nl",
-     {"&OK", "OK", "%1 %2 %3", "Bonus", "Full", "Pentolo!", "Score:", " Bonus %1.", "1", "%1%"}},
+     {"&OK", "OK", "%1 %2 %3", "Bonus", "Full", "Pentolo!", "Score:", "Bonus %1.", "1", "%1%",
+      "%1: %2"}},
 };
 
 // Words that a screen reader hears in English and in a language alike, beside
-// the words of the texts above: the key's name, the game's, and "Total".
+// the words of the texts above: the key's name, the game's, "Total", and the
+// "top" of a top ten.
 const QStringList ReaderWordsAsEnglish = {"Tab", "Pentolo"};
 const QMap<QString, QStringList> ReaderWordsSameAsEnglish = {
-    {"fr", {"Total"}}, {"es", {"Total"}}, {"pt_BR", {"Total"}}};
+    {"fr", {"Total", "top"}}, {"es", {"Total"}}, {"pt_BR", {"Total"}}, {"nl", {"top"}}};
 
 struct TMessage {
     QString Context, Source;
@@ -332,8 +335,9 @@ QStringList PlayHeard(const TWindowSet& set) {
         main.btnRollClick();
         std::unique_ptr<TModalWatch> list;
         TModalWatch registration([&](QWidget* dialog) {
-            QTRY_VERIFY(!LastToldReader(dialog).isEmpty());
-            heard << LastToldReader(dialog);
+            // The registration is heard by its description as it opens.
+            QTRY_VERIFY(!dialog->accessibleDescription().isEmpty());
+            heard << dialog->accessibleDescription();
             list = std::make_unique<TModalWatch>(
                 [&](QWidget* top10) {
                     QTRY_VERIFY(!LastToldReader(top10).isEmpty());
@@ -633,9 +637,11 @@ void TranslationsTest::readerHearsTheLanguage() {
         const QString name = SpokenName(c);
         QVERIFY2(!name.contains(cut), qPrintable(name));
         QCOMPARE(main.FCatButtons[c]->accessibleName(), name);
+        // "name: ...", or with the language's space before its colon ("name : ...").
+        const QRegularExpression told("^" + QRegularExpression::escape(name) + "[\\x{a0} ]?: ");
         QVERIFY2(std::any_of(heard.cbegin(), heard.cend(),
                              [&](const QString& h) {
-                                 return h.startsWith(name + ": ") || h.contains(" " + name + ", ");
+                                 return h.contains(told) || h.contains(" " + name + ", ");
                              }),
                  qPrintable(name));
     }
