@@ -269,12 +269,18 @@ void TfrmMain::ShowGame() {
     // repaint by the window system (entered scores only) the grey ones come
     // back with the next throw (docs/deliberate.md).
     const TSheetTurn turn{playing, entered, rollNo};
-    if (turn == FSheetTurn) return;
-    FSheetTurn = turn;
-    if (playing && entered == 0 && rollNo == 1)
-        PaintBox1Paint();
-    else
-        DrawSheet(playing && rollNo > 1 ? TSheetMode::Potentials : TSheetMode::Blank);
+    if (turn != FSheetTurn) {
+        FSheetTurn = turn;
+        if (playing && entered == 0 && rollNo == 1)
+            PaintBox1Paint();
+        else
+            DrawSheet(playing && rollNo > 1 ? TSheetMode::Potentials : TSheetMode::Blank);
+    }
+
+    // The points and the rating beside the sheet, of the entered categories.
+    const TSheetContent figures = TSheet::Describe(FGame, TSheetMode::Blank);
+    lblPoints->setText(figures.Points);
+    lblRating->setText(figures.Rating);
 }
 
 void TfrmMain::btnNewGameClick() {
@@ -391,9 +397,7 @@ void TfrmMain::PaintBox1Paint() {
 }
 
 void TfrmMain::DrawSheet(TSheetMode Mode) {
-    const TSheetContent& shown = FSheet->Draw(FGame, Mode);
-    lblPoints->setText(shown.Points);
-    lblRating->setText(shown.Rating);
+    FSheet->Draw(FGame, Mode);
     AnnounceSheet(PaintBox1);
     DescribeCategories(FGame, FCatButtons);
 }

@@ -78,16 +78,15 @@ public:
     void PaintBox1Paint();
     void AppShowHint(QString& HintStr, bool& CanShow, struct THintInfo& HintInfo);
 
-    // Draws the sheet's values from the game, the open categories as Mode
-    // says, and shows the points and the rating beside it.
-    void DrawSheet(TSheetMode Mode);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Draws the sheet's values from the game, the open categories as Mode
+    // says, and tells readers what changed on it.
+    void DrawSheet(TSheetMode Mode);
     // Shows the game as it stands: every control that depends on it. The
     // handlers call the game, then this, then do what is theirs alone.
     void ShowGame();
