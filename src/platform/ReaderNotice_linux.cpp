@@ -4,6 +4,7 @@
 // application rather than in the window, holding a few notification objects: telling sets
 // the next one's name to the text and shows it. Inside a status bar the reader speaks the
 // text alone, with no role, and its focus stays where it was.
+#include "platform/AccessibleLeaf.h"
 #include "platform/ReaderNotice.h"
 
 #include <QAccessible>
@@ -22,30 +23,17 @@ constexpr int NoticeCount = 4;
 class TNoticeBar;
 
 // One notice: no object of its own, registered with Qt by its bar.
-class TNotice : public QAccessibleInterface {
+class TNotice : public TAccessibleLeaf {
 public:
     explicit TNotice(TNoticeBar* bar) : FBar(bar) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? FText : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.readOnly = true;
-        return s;
-    }
 
     QString FText;
 

@@ -1,5 +1,6 @@
 #include "ui/SheetAccess.h"
 
+#include "platform/AccessibleLeaf.h"
 #include "platform/Hints.h"
 
 #include <QAccessible>
@@ -32,29 +33,17 @@ TSheetReader* ReaderOf(const QObject* sheet) {
 class TSheetTable;
 
 // One cell: no object of its own, so it is registered with Qt by the table.
-class TSheetCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TSheetCell : public TAccessibleLeaf, public QAccessibleTableCellInterface {
 public:
     TSheetCell(TSheetTable* table, int row, int column)
         : FTable(table), FRow(row), FColumn(column) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.readOnly = true;
-        return s;
-    }
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::TableCellInterface
                    ? static_cast<QAccessibleTableCellInterface*>(this)
