@@ -14,6 +14,7 @@
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"
+#include "support/WindowTestMain.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
@@ -119,12 +120,8 @@ QList<TMessage> ReadTsFile(const QString& path) {
 // them, shown once (what sizes itself to its text does so then) and put into
 // the same state: a game started, thrown once, the first die held.
 struct TWindowSet {
-    explicit TWindowSet(const QString& language) {
-        System.FLocale = QLocale(language);
-        System.FTimesOfDay = {12345678};
-        Windows = std::make_unique<TWindows>(
-            System, nullptr,
-            std::make_unique<TTopTenList>(Files.filePath("pentT10").toStdString()));
+    explicit TWindowSet(const QString& language)
+        : Fresh(12345678, "pentT10", QLocale(language)), Windows(Fresh.Windows) {
         TfrmMain& main = *Windows->Main;
         All = {&main, &Windows->Side->About(), &Windows->Side->EnterTop(), &Windows->Side->Top10(),
                &Windows->Side->Score()};
@@ -138,9 +135,8 @@ struct TWindowSet {
         for (QWidget* w : All) w->hide();
     }
 
-    TFixedSystem System;
-    QTemporaryDir Files;
-    std::unique_ptr<TWindows> Windows;
+    TFreshWindows Fresh;
+    const std::unique_ptr<TWindows>& Windows;
     QList<QWidget*> All;
 };
 
