@@ -614,19 +614,19 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>%1 above par</source>
-        <translation>%1 über dem Soll</translation>
+        <translation>%1 über dem Schnitt</translation>
     </message>
     <message>
         <source>%1 below par</source>
-        <translation>%1 unter dem Soll</translation>
+        <translation>%1 unter dem Schnitt</translation>
     </message>
     <message>
         <source>at par</source>
-        <translation>genau im Soll</translation>
+        <translation>genau im Schnitt</translation>
     </message>
     <message>
         <source>Points %1. Rating %2 percent.</source>
-        <translation>Punkte %1. Quote %2 Prozent.</translation>
+        <translation>Stand %1. Quote %2 Prozent.</translation>
     </message>
     <message>
         <source>%1: %2 entered.</source>
@@ -634,7 +634,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Upper section %1.</source>
-        <translation>Oberer Teil %1.</translation>
+        <translation>Oberer Teil: %1.</translation>
     </message>
     <message>
         <source>Bonus %1.</source>
@@ -646,7 +646,7 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation>Spiel zu Ende.</translation>
+        <translation>Partie zu Ende.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -670,13 +670,13 @@ Mindestens vier gleiche Würfel</translation>
     </message>
     <message>
         <source>Upper section %1: %2, enough for the bonus.</source>
-        <translation>Oberer Teil %1: %2, genug für den Bonus.</translation>
+        <translation>Oberer Teil %1: %2, reicht für den Bonus.</translation>
     </message>
     <message numerus="yes">
         <source>New game. The last game ended at %n points.</source>
         <translation>
-            <numerusform>Neues Spiel. Das letzte endete mit %n Punkt.</numerusform>
-            <numerusform>Neues Spiel. Das letzte endete mit %n Punkten.</numerusform>
+            <numerusform>Neue Partie. Die vorige endete mit %n Punkt.</numerusform>
+            <numerusform>Neue Partie. Die vorige endete mit %n Punkten.</numerusform>
         </translation>
     </message>
 </context>

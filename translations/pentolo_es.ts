@@ -626,11 +626,11 @@ Al menos cuatro dados iguales</translation>
     </message>
     <message>
         <source>Points %1. Rating %2 percent.</source>
-        <translation>Puntos %1. Nota %2 por ciento.</translation>
+        <translation>Total %1. Nota %2 por ciento.</translation>
     </message>
     <message>
         <source>%1: %2 entered.</source>
-        <translation>%1: anotados %2.</translation>
+        <translation>Anotado: %1, %2.</translation>
     </message>
     <message>
         <source>Upper section %1.</source>

@@ -614,23 +614,23 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>%1 above par</source>
-        <translation>%1 au-dessus de la moyenne</translation>
+        <translation>solde positif de %1</translation>
     </message>
     <message>
         <source>%1 below par</source>
-        <translation>%1 en dessous de la moyenne</translation>
+        <translation>solde négatif de %1</translation>
     </message>
     <message>
         <source>at par</source>
-        <translation>pile dans la moyenne</translation>
+        <translation>solde nul</translation>
     </message>
     <message>
         <source>Points %1. Rating %2 percent.</source>
-        <translation>Score %1. Note %2 pour cent.</translation>
+        <translation>Total %1. Note %2 pour cent.</translation>
     </message>
     <message>
         <source>%1: %2 entered.</source>
-        <translation>%1&#xa0;: %2 inscrit.</translation>
+        <translation>Inscrit&#xa0;: %1, %2.</translation>
     </message>
     <message>
         <source>Upper section %1.</source>
@@ -666,17 +666,17 @@ Au moins quatre dés identiques</translation>
     </message>
     <message>
         <source>Upper section %1: %2, %3 short of the bonus.</source>
-        <translation>Section supérieure %1&#xa0;: %2, encore %3 pour le bonus.</translation>
+        <translation>Section supérieure %1&#xa0;: %2, il manque %3 pour le bonus.</translation>
     </message>
     <message>
         <source>Upper section %1: %2, enough for the bonus.</source>
-        <translation>Section supérieure %1&#xa0;: %2, assez pour le bonus.</translation>
+        <translation>Section supérieure %1&#xa0;: %2, bonus assuré.</translation>
     </message>
     <message numerus="yes">
         <source>New game. The last game ended at %n points.</source>
         <translation>
-            <numerusform>Nouvelle partie. La précédente s&apos;est terminée à %n point.</numerusform>
-            <numerusform>Nouvelle partie. La précédente s&apos;est terminée à %n points.</numerusform>
+            <numerusform>Nouvelle partie. La précédente s&apos;est arrêtée à %n point.</numerusform>
+            <numerusform>Nouvelle partie. La précédente s&apos;est arrêtée à %n points.</numerusform>
         </translation>
     </message>
 </context>

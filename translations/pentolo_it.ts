@@ -621,7 +621,7 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>at par</source>
-        <translation>in media</translation>
+        <translation>pari alla media</translation>
     </message>
     <message>
         <source>Points %1. Rating %2 percent.</source>
@@ -629,7 +629,7 @@ Almeno quattro dadi uguali</translation>
     </message>
     <message>
         <source>%1: %2 entered.</source>
-        <translation>%1: segnati %2.</translation>
+        <translation>Segnato: %1, %2.</translation>
     </message>
     <message>
         <source>Upper section %1.</source>
@@ -674,8 +674,8 @@ Almeno quattro dadi uguali</translation>
     <message numerus="yes">
         <source>New game. The last game ended at %n points.</source>
         <translation>
-            <numerusform>Nuova partita. L&apos;ultima è finita a %n punto.</numerusform>
-            <numerusform>Nuova partita. L&apos;ultima è finita a %n punti.</numerusform>
+            <numerusform>Nuova partita. La precedente si è fermata a %n punto.</numerusform>
+            <numerusform>Nuova partita. La precedente si è fermata a %n punti.</numerusform>
         </translation>
     </message>
 </context>

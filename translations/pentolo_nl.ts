@@ -614,19 +614,19 @@ Minstens vier gelijke stenen</translation>
     </message>
     <message>
         <source>%1 above par</source>
-        <translation>%1 boven het gemiddelde</translation>
+        <translation>positief saldo van %1</translation>
     </message>
     <message>
         <source>%1 below par</source>
-        <translation>%1 onder het gemiddelde</translation>
+        <translation>negatief saldo van %1</translation>
     </message>
     <message>
         <source>at par</source>
-        <translation>precies op het gemiddelde</translation>
+        <translation>saldo nul</translation>
     </message>
     <message>
         <source>Points %1. Rating %2 percent.</source>
-        <translation>Punten %1. Cijfer %2 procent.</translation>
+        <translation>Score %1. Cijfer %2 procent.</translation>
     </message>
     <message>
         <source>%1: %2 entered.</source>
@@ -675,8 +675,8 @@ Minstens vier gelijke stenen</translation>
     <message numerus="yes">
         <source>New game. The last game ended at %n points.</source>
         <translation>
-            <numerusform>Nieuw spel. Het vorige eindigde op %n punt.</numerusform>
-            <numerusform>Nieuw spel. Het vorige eindigde op %n punten.</numerusform>
+            <numerusform>Nieuw spel. Het vorige eindigde met %n punt.</numerusform>
+            <numerusform>Nieuw spel. Het vorige eindigde met %n punten.</numerusform>
         </translation>
     </message>
 </context>

@@ -625,15 +625,15 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Points %1. Rating %2 percent.</source>
-        <translation>Pontos %1. Nota %2 por cento.</translation>
+        <translation>Total %1. Nota %2 por cento.</translation>
     </message>
     <message>
         <source>%1: %2 entered.</source>
-        <translation>%1: %2 marcados.</translation>
+        <translation>Marcado: %1, %2.</translation>
     </message>
     <message>
         <source>Upper section %1.</source>
-        <translation>Parte de cima: %1.</translation>
+        <translation>Seção superior: %1.</translation>
     </message>
     <message>
         <source>Bonus %1.</source>
@@ -657,25 +657,25 @@ Pelo menos quatro dados iguais</translation>
     </message>
     <message>
         <source>Upper section %1, bonus %2.</source>
-        <translation>Parte de cima %1, bônus %2.</translation>
+        <translation>Seção superior %1, bônus %2.</translation>
     </message>
     <message>
         <source>Upper section %1, no bonus.</source>
-        <translation>Parte de cima %1, sem bônus.</translation>
+        <translation>Seção superior %1, sem bônus.</translation>
     </message>
     <message>
         <source>Upper section %1: %2, %3 short of the bonus.</source>
-        <translation>Parte de cima %1: %2, faltam %3 para o bônus.</translation>
+        <translation>Seção superior %1: %2, faltam %3 para o bônus.</translation>
     </message>
     <message>
         <source>Upper section %1: %2, enough for the bonus.</source>
-        <translation>Parte de cima %1: %2, o bastante para o bônus.</translation>
+        <translation>Seção superior %1: %2, o bastante para o bônus.</translation>
     </message>
     <message numerus="yes">
         <source>New game. The last game ended at %n points.</source>
         <translation>
-            <numerusform>Novo jogo. O último terminou com %n ponto.</numerusform>
-            <numerusform>Novo jogo. O último terminou com %n pontos.</numerusform>
+            <numerusform>Novo jogo. Total do anterior: %n.</numerusform>
+            <numerusform>Novo jogo. Total do anterior: %n.</numerusform>
         </translation>
     </message>
 </context>
