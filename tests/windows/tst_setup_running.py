@@ -321,6 +321,28 @@ def quiet_uninstall(s, before):
     check("nor the entry", s.entry() is None)
 
 
+def for_everyone(s, before):
+    """For everyone (wine gives its user an administrator's rights already, so nothing is
+    asked): Program Files, the machine's registry and Start menu; its uninstaller knows it."""
+    code = s.prefix.run(s.setup, "/S", "/AllUsers")
+    folder = "C:\\Program Files\\Pentolo"
+    entry = s.entry("HKLM") or {}
+    check("for everyone it installs under Program Files", code == 0
+          and os.path.exists(s.prefix.unix(folder + "\\pentolo.exe")), f"exit code {code}")
+    check("with the entry in the machine's registry", entry.get("InstallLocation") == folder
+          and entry.get("Publisher") == PUBLISHER, repr(entry))
+    check("and the entry in everyone's Start menu", os.path.exists(s.prefix.unix(
+        "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Pentolo.lnk")))
+    check("the player's own install untouched", s.entry() is None
+          and not os.path.exists(s.unix()))
+    code = s.prefix.run(folder + "\\uninstall.exe", "/S", "_?=" + folder)
+    s.prefix.wait_idle()
+    check("its quiet uninstall ends well", code == 0, f"exit code {code}")
+    left = sorted(s.prefix.files() - before)
+    check("and leaves nothing behind, nor the entry", not left and s.entry("HKLM") is None,
+          ", ".join(left[:10]))
+
+
 def as_player(setup, tool):
     """Everything above for the player alone, in one prefix."""
     prefix = WinePrefix("running")
@@ -337,6 +359,7 @@ def as_player(setup, tool):
         file_in_use(s, installed)
         downgrade(s, installed)
         quiet_uninstall(s, before)
+        for_everyone(s, prefix.files())
     finally:
         prefix.close()
 
