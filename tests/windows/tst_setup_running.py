@@ -12,7 +12,8 @@ order and installs, and the finish page's Run starts the game again; in German o
 desktop. Silently: a hung game stops the install with a non-zero exit code and nothing
 changed; a file held open by another program stops it likewise with not one file replaced,
 and once let go every file is replaced. A newer installed version is asked about (No changes
-nothing), silently replaced. The quiet uninstall of the entry: with a hung game nothing is
+nothing), silently replaced. The entry's uninstall by its pages asks first, and Cancel
+leaves everything. The quiet uninstall of the entry: with a hung game nothing is
 removed, with the game running the game ends in order and nothing is left. As a player
 without rights under Program Files (the prefix of an unprivileged user, Program Files root's):
 the install for the player alone works, the one for everyone stops with nothing changed.
@@ -259,7 +260,7 @@ def file_in_use(s, installed):
                                 stderr=subprocess.DEVNULL)
     try:
         holding = holds(lambda: open(said).read().strip() == "held", 30)
-        check("another program holds platforms\\qwindows.dll", holding, open(said).read())
+        check("another program holds platforms\\qwindows.dll", holding, open(said).read().strip())
         code = s.prefix.run(s.setup, "/S")
         check("silently, a file in use stops the upgrade: not 0", code not in (0, None),
               f"exit code {code}")
@@ -289,13 +290,31 @@ def downgrade(s, installed):
     check("with every file", s.digest() == installed)
 
 
-def quiet_uninstall(s, before):
+def interactive_uninstall(s, installed):
+    """The entry's uninstall, as Installed apps starts it, with the game running: it asks
+    before it removes a file; Cancel leaves everything."""
+    game = s.start_game()
+    s.prefix.start(s.folder + "\\uninstall.exe")
+    s.wait_text("the uninstaller's page", "Uninstall")
+    s.click_text("Uninstall")
+    asked = s.wait_text("the uninstaller's question", ENGLISH["running"])
+    check("Uninstall asks first: the game runs", bool(asked), repr(s.texts()[:20]))
+    check("and nothing is removed while it asks", s.digest() == installed)
+    s.click_text("Cancel")
+    check("Cancel: the uninstaller says it stopped",
+          bool(s.wait_text("the aborted page", "Uninstallation Aborted")))
+    s.click_text("Cancel")
+    check("with the game still running", game.poll() is None)
+    check("every file there, and the entry", s.digest() == installed and s.entry() is not None)
+    return game
+
+
+def quiet_uninstall(s, before, game):
     """The entry's quiet uninstall, as a packaging tool runs it."""
     command = (s.entry() or {}).get("QuietUninstallString", "")
     exe, args = s.folder + "\\uninstall.exe", ["/S", "_?=" + s.folder]
     check("the entry's quiet uninstall runs the uninstaller in place, silently",
           command == f'"{exe}" ' + " ".join(args), command)
-    game = s.start_game()
     game.send_signal(signal.SIGSTOP)
     try:
         code = s.prefix.run(exe, *args)
@@ -358,7 +377,8 @@ def as_player(setup, tool):
               and game.wait(timeout=30) == 0, f"exit code {code}")
         file_in_use(s, installed)
         downgrade(s, installed)
-        quiet_uninstall(s, before)
+        game = interactive_uninstall(s, installed)
+        quiet_uninstall(s, before, game)
         for_everyone(s, prefix.files())
     finally:
         prefix.close()
