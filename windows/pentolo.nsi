@@ -38,7 +38,8 @@ RequestExecutionLevel user
 !include "${FILES}"
 
 !define NAME "Pentolo"
-!define PUBLISHER "Orvek Software"
+; As the program's details name its maker (CompanyName) and its copyright.
+!define PUBLISHER "The Pentolo developers"
 ; The maker's website, as the About box links it.
 !define WEBSITE "https://www.orvek-software.example/"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pentolo"

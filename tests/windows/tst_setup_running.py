@@ -38,7 +38,7 @@ from desktopkit import Display, Report, holds, wait_for  # noqa: E402
 from wine_desktop import WinePrefix  # noqa: E402
 
 UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pentolo"
-PUBLISHER = "Orvek Software"
+PUBLISHER = "The Pentolo developers"
 WEBSITE = "https://www.orvek-software.example/"
 
 d = Display()
@@ -221,12 +221,10 @@ def interactive_over_running_game(s, installed):
     s.click_text(GERMAN["finish"])
     code = p.wait(timeout=30)
     check("the installer ends well", code == 0, f"exit code {code}")
-    started = holds(lambda: d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
-                                  check=False).split(), 30)
+    # The game's own window (Qt's class): the shell may show a window of that name first.
+    started = holds(lambda: [w for w in s.windows() if w["depth"] == 0
+                             and w["cls"].startswith("Qt") and w["text"] == "Pentolo"], 30)
     check("and the finish page started the game", bool(started))
-    # The game started through the shell is given a moment to settle: a request that came
-    # while it was still starting went unserved once (wine 8).
-    time.sleep(3)
     code = s.prefix.run(s.setup, "/S")
     gone = holds(lambda: not d.run("xdotool", "search", "--onlyvisible", "--name", "^Pentolo$",
                                    check=False).split(), 30)
