@@ -58,30 +58,33 @@ with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
 PY
 )
 
-# The installer's file lists: each folder made, each file put, and the same
-# taken away in reverse.
+# The installer's file lists (pentolo.nsi): the files put into a folder beside
+# the installed ones first (STAGE_FILES, into $Stage), then each file of the
+# folder by its path (FOR_EACH_FILE MACRO) and each folder under it, deepest
+# first (FOR_EACH_FOLDER MACRO), for the swap, its undoing and the uninstall.
 files=$work/files.nsh
 {
-    echo '!macro INSTALL_FILES'
+    echo '!macro STAGE_FILES'
     (cd "$stage" && find . -type d | sort) | while read -r d; do
         d=${d#./}
         [ "$d" = . ] && d=
         win=${d//\//\\}
-        echo "    SetOutPath \"\$INSTDIR${win:+\\$win}\""
+        echo "    SetOutPath \"\$Stage${win:+\\$win}\""
         (cd "$stage/${d:-.}" && find . -maxdepth 1 -type f | sort) | while read -r f; do
             echo "    File \"$stage/${d:+$d/}${f#./}\""
         done
     done
-    echo '    SetOutPath "$INSTDIR"'
     echo '!macroend'
-    echo '!macro UNINSTALL_FILES'
+    echo '!macro FOR_EACH_FILE MACRO'
     (cd "$stage" && find . -type f | sort) | while read -r f; do
         f=${f#./}
-        echo "    Delete \"\$INSTDIR\\${f//\//\\}\""
+        echo "    !insertmacro \${MACRO} \"${f//\//\\}\""
     done
+    echo '!macroend'
+    echo '!macro FOR_EACH_FOLDER MACRO'
     (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r d; do
         d=${d#./}
-        echo "    RMDir \"\$INSTDIR\\${d//\//\\}\""
+        echo "    !insertmacro \${MACRO} \"${d//\//\\}\""
     done
     echo '!macroend'
 } >"$files"

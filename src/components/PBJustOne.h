@@ -16,6 +16,9 @@
 // On Windows a named mutex of the user's session is the lock, and the running
 // instance is found as the old program was: by the class name and the title
 // ("Pentolo") of its hidden application window, which is sent the request.
+// That window also takes a request to end in order, from the installer and
+// the uninstaller (or WM_CLOSE): the main window then closes as the system's
+// close closes it.
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,9 @@
 // The guard on Windows: a named mutex of the session is the lock; the running
 // instance is found by the class name and the title of its hidden
-// application window, and sent the request there.
+// application window, and sent the request there. The same window takes the
+// request to end in order (from the installer and the uninstaller, or
+// WM_CLOSE as taskkill sends it): the main window closes as the system's
+// close closes it.
 #include "components/PBJustOne.h"
 
 #include <QCoreApplication>
@@ -51,6 +54,15 @@ UINT RequestMessage() {
     return message;
 }
 
+// The request to end (windows/pentolo.nsi sends it), and the answer that tells the sender
+// the program took it: an older program answers nothing.
+constexpr LRESULT Ending = 0x50544F32;
+
+UINT EndMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Pentolo.Close");
+    return message;
+}
+
 } // namespace
 
 struct TPBJustOne::TChannel {
@@ -87,6 +99,20 @@ struct TPBJustOne::TChannel {
                     guard, [guard] { ServePending(guard); }, Qt::QueuedConnection);
             }
             return Forward;
+        }
+        if ((message == EndMessage() && message != 0) || message == WM_CLOSE) {
+            // Answered at once; the main window closes from the message loop, also from a
+            // modal dialog's. Never the default's DestroyWindow: the guard lives on until
+            // the program ends.
+            auto* guard = reinterpret_cast<TPBJustOne*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+            if (guard)
+                QMetaObject::invokeMethod(
+                    guard,
+                    [guard] {
+                        if (guard->FMainWindow) guard->FMainWindow->close();
+                    },
+                    Qt::QueuedConnection);
+            return message == WM_CLOSE ? 0 : Ending;
         }
         return DefWindowProcW(window, message, w, l);
     }

@@ -1,9 +1,13 @@
 // The single-instance guard of the Windows build, through real processes under
 // a window system: the first start takes the lock, a second finds the running
 // instance by its application window, brings it back from minimised and ends;
-// once the first has ended, a new start is the first again.
+// once the first has ended, a new start is the first again. Asked to end
+// through its application window (as the installer asks, or WM_CLOSE as
+// taskkill sends it), the running instance closes its main window and ends.
 #include <QProcess>
 #include <QtTest>
+
+#include <windows.h>
 
 namespace {
 
@@ -62,6 +66,29 @@ private slots:
         first.Quit();
         QVERIFY(first.Ends());
         // The lock went with the instance.
+        TProbe after;
+        QCOMPARE(after.Line(), QStringLiteral("first"));
+    }
+
+    void askedToEndTheMainWindowClosesAndTheProgramEnds_data() {
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("the installer's request") << true;
+        QTest::newRow("WM_CLOSE") << false;
+    }
+    void askedToEndTheMainWindowClosesAndTheProgramEnds() {
+        QFETCH(bool, registered);
+        TProbe first;
+        QCOMPARE(first.Line(), QStringLiteral("first"));
+        const HWND running = FindWindowW(L"TPentoloApplication", L"Pentolo");
+        QVERIFY(running);
+        const UINT message = registered ? RegisterWindowMessageW(L"Pentolo.Close") : WM_CLOSE;
+        DWORD_PTR answer = 0;
+        QVERIFY(SendMessageTimeoutW(running, message, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer));
+        // The answer tells the installer that the program took the request.
+        QCOMPARE(qulonglong(answer), registered ? qulonglong(0x50544F32) : qulonglong(0));
+        QCOMPARE(first.Line(), QStringLiteral("closed"));
+        QVERIFY(first.Ends());
+        // Its lock went with it.
         TProbe after;
         QCOMPARE(after.Line(), QStringLiteral("first"));
     }

@@ -1,12 +1,14 @@
 // The Windows build's stand-in for the program's start-up, for the guard's
 // test: a main window with the single-instance guard, reporting on standard
 // output what the guard decided ("first" or "second") and "activated <state>"
-// each time the instance is asked to come forward. Argument "minimized" shows
+// each time the instance is asked to come forward, and "closed" when its main
+// window is closed (then it ends, as its last window). Argument "minimized" shows
 // the window minimised. Ends when its standard input closes, and on its own
 // after a minute so that it never outlives a broken test.
 #include "components/PBJustOne.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +40,13 @@ int main(int argc, char** argv) {
     QObject::connect(guard, &TPBJustOne::Activated, [&](QWidget*) {
         Say(window.isMinimized() ? "activated minimized" : "activated normal");
     });
+    struct TCloseWatch : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Close) Say("closed");
+            return false;
+        }
+    } closeWatch;
+    window.installEventFilter(&closeWatch);
     if (argc > 1 && qstrcmp(argv[1], "minimized") == 0)
         window.showMinimized();
     else

@@ -199,7 +199,8 @@ def main():
         # The signed installer installs, and what it writes is signed.
         prefix = WinePrefix("signed")
         prefix.make()
-        code = prefix.run(setup, "/S")
+        # For everyone, so that it goes under Program Files.
+        code = prefix.run(setup, "/S", "/AllUsers")
         prefix.wait_idle()
         check("the signed installer installs silently", code == 0, f"exit code {code}")
         installed = prefix.unix(INSTALL_DIR + "\\pentolo.exe")

@@ -3,7 +3,8 @@
 wine prefix:
 
     windows_desktop_test.py installer SETUP.EXE
-        installed silently; the Start-menu entry and the installed programs' entry are there;
+        installed silently for the player (their own programs folder); the Start-menu entry and
+        the installed programs' entry in the player's registry are there;
         the installed game is checked and played (below); with the list beside it read-only,
         Quit keeps the player's own in %APPDATA%; the silent uninstall leaves nothing behind
         but that list
@@ -37,8 +38,10 @@ from desktopkit import (ABOUT_LINK, ABOUT_OK, ABOUT_URL, DICE_PANEL_GREEN, MAIN,
                         category, check_main_window, die, first_entry, holds, wait_for)
 from wine_desktop import WinePrefix  # noqa: E402
 
-INSTALL_DIR = "C:\\Program Files\\Pentolo"
-START_MENU_ENTRY = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Pentolo.lnk"
+# The default install: the player's own, in their programs folder and Start menu.
+INSTALL_DIR = f"C:\\users\\{getpass.getuser()}\\AppData\\Local\\Programs\\Pentolo"
+START_MENU_ENTRY = (f"C:\\users\\{getpass.getuser()}\\AppData\\Roaming\\Microsoft\\Windows"
+                    "\\Start Menu\\Programs\\Pentolo.lnk")
 UNINSTALL_KEY = "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Pentolo"
 LIST_NAME = "pentolo.T10"
 
@@ -314,19 +317,21 @@ def installer(setup):
         prefix.wait_idle()
         exe = prefix.unix(INSTALL_DIR + "\\pentolo.exe")
         check("the silent install ends well", code == 0, f"exit code {code}")
-        check("the program is under Program Files", os.path.exists(exe))
+        check("the program is in the player's own programs folder", os.path.exists(exe))
         check("the Start menu has its entry", os.path.exists(prefix.unix(START_MENU_ENTRY)))
         registry = prefix.registry()
         added = prefix.files() - before
         check("what it added is seen", os.path.relpath(exe, prefix.unix("C:\\")) in added,
               f"{len(added)} files and folders added")
-        check("the installed programs list it",
-              UNINSTALL_KEY in registry and '"DisplayName"="Pentolo"' in registry
-              and '"UninstallString"=' in registry)
+        user_registry = open(os.path.join(prefix.path, "user.reg"), encoding="utf-8",
+                             errors="replace").read()
+        check("the player's installed programs list it",
+              UNINSTALL_KEY in user_registry and '"DisplayName"="Pentolo"' in user_registry
+              and '"UninstallString"=' in user_registry)
         if not os.path.exists(exe):
             return
-        # Wine lets its user write under Program Files, as Windows lets an administrator:
-        # the game keeps its list beside itself there.
+        # The player may write their own programs folder: the game keeps its list beside
+        # itself there.
         list_path = prefix.unix(INSTALL_DIR + "\\" + LIST_NAME)
         session(prefix, [INSTALL_DIR + "\\pentolo.exe"], prefix.folder, list_path,
                 "Installed", "From the setup")
@@ -338,7 +343,9 @@ def installer(setup):
         prefix.wait_idle()
         check("the silent uninstall ends well", code == 0, f"exit code {code}")
         left = sorted(prefix.files() - before)
-        kept = [os.path.relpath(p, prefix.unix("C:\\")) for p in (own, os.path.dirname(own))]
+        # The player's programs folder is Windows' own, made by the install where it was not.
+        kept = [os.path.relpath(p, prefix.unix("C:\\"))
+                for p in (own, os.path.dirname(own), os.path.dirname(prefix.unix(INSTALL_DIR)))]
         check("the uninstall leaves nothing behind but the player's own list",
               left == sorted(kept), ", ".join(left[:10]))
         registry = prefix.registry()
@@ -351,8 +358,8 @@ def players_own_list(prefix, beside):
     """Where a player may not write beside the installed game, Quit keeps a list of the
     player's own in the roaming application data, started from the one beside it: its path.
 
-    Wine cannot take the right to write under Program Files from its user, as Windows takes it
-    from a player who is not an administrator; a read-only list beside stands for it."""
+    A read-only list beside stands for an install the player may not write (for everyone,
+    under Program Files)."""
     os.chmod(beside, 0o444)
     before = open(beside, "rb").read()
     own = prefix.unix(f"C:\\users\\{getpass.getuser()}\\AppData\\Roaming\\Pentolo\\{LIST_NAME}")
