@@ -37,6 +37,9 @@ sys.path.insert(0, here)
 from desktopkit import Display, Report, holds, wait_for  # noqa: E402
 from wine_desktop import WinePrefix  # noqa: E402
 
+# The player's list: beside the game wherever the player may write, as in a folder of
+# their own.
+LIST_NAME = "pentolo.T10"
 UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pentolo"
 PUBLISHER = "The Pentolo developers"
 WEBSITE = "https://www.orvek-software.example/"
@@ -133,14 +136,22 @@ class Setup:
         return game
 
     def digest(self):
-        """Every file of the installed folder and its contents' digest."""
+        """Every file the installer put in the installed folder and its contents' digest: not
+        the player's list, which the game writes beside itself there each time it ends."""
         root = self.unix()
         found = {}
         for folder, _, files in os.walk(root):
             for f in files:
                 p = os.path.join(folder, f)
+                if os.path.relpath(p, root) == LIST_NAME:
+                    continue
                 found[os.path.relpath(p, root)] = hashlib.sha256(open(p, "rb").read()).hexdigest()
         return found
+
+    def list_file(self):
+        """The player's list beside the installed game, or None."""
+        p = os.path.join(self.unix(), LIST_NAME)
+        return open(p, "rb").read() if os.path.exists(p) else None
 
 
 def set_version(setup, version):
@@ -230,6 +241,9 @@ def interactive_over_running_game(s, installed):
                                    check=False).split(), 30)
     check("a silent install over it ends it and installs", code == 0 and gone,
           f"exit code {code}")
+    listed = s.list_file()
+    check("the game ended in order: its list is beside it, and the upgrade kept it",
+          listed is not None and len(listed) == 640)
 
 
 def silent_with_hung_game(s, installed):
