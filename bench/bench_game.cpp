@@ -3,7 +3,7 @@
 // through the main window's handlers. The generator is seeded from a fixed
 // time of day, and the top-ten list is full of scores no game reaches, so the
 // end of a game opens no registration dialog.
-#include "platform/System.h"
+#include "platform/system/System.h"
 #include "topten/TopTool.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"

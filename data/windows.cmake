@@ -36,8 +36,8 @@ foreach(_runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # The fonts, from the Debian packages the Linux build draws with (scripts/setup.sh): the
-# program registers every file of its fonts folder at start (src/platform/FontFiles_win.cpp).
-# Each file is a face the windows draw with, in the weight they ask for (src/platform/Fonts.cpp):
+# program registers every file of its fonts folder at start (src/platform/paint/FontFiles_win.cpp).
+# Each file is a face the windows draw with, in the weight they ask for (src/platform/paint/Fonts.cpp):
 # the System look-alike and, on denser screens, its stand-in Tahoma Bold; Liberation Sans
 # regular and bold ("MS Sans Serif", "Arial"); Liberation Mono bold, the list's scores ("Courier
 # New" bold); Dancing Script bold, the sheet ("Brush Script MT" bold); Lobster Two, About's

@@ -1,7 +1,7 @@
 // The background decoder over arbitrary bytes: it either refuses them or
 // gives a whole picture of a sane size, and never ends the program.
 #include "FuzzEntry.h"
-#include "platform/Jpeg.h"
+#include "platform/paint/Jpeg.h"
 
 #include <cstdio>
 #include <cstdlib>

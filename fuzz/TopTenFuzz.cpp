@@ -6,8 +6,8 @@
 // seed (16 bits each, little-endian), a name length byte, the name, and the
 // rest as the quote; both texts may run past their fields.
 #include "FuzzEntry.h"
-#include "platform/Fonts.h"
-#include "platform/GroupBox.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/paint/Fonts.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
 

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "platform/WindowManager.h"
+#include "platform/window/WindowManager.h"
 
 TCoolForm::TCoolForm(QWidget* form) : QWidget(form) {
     setGeometry(form->rect());

@@ -1,6 +1,6 @@
 #include "components/Datelbl.h"
 
-#include "platform/System.h"
+#include "platform/system/System.h"
 
 #include <QEvent>
 #include <QLocale>

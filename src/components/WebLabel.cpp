@@ -1,7 +1,7 @@
 #include "components/WebLabel.h"
 
-#include "platform/HandCursor.h"
-#include "platform/System.h"
+#include "platform/controls/HandCursor.h"
+#include "platform/system/System.h"
 
 #include <QMouseEvent>
 

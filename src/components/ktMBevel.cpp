@@ -1,6 +1,6 @@
 #include "components/ktMBevel.h"
 
-#include "platform/Frame3D.h"
+#include "platform/paint/Frame3D.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "topten/Entertop.h"
 
-#include "platform/BitBtn.h"
-#include "platform/CodePage.h"
-#include "platform/FirstShow.h"
-#include "platform/Fonts.h"
-#include "platform/Keyboard.h"
-#include "platform/Placement.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/paint/Fonts.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Keyboard.h"
+#include "platform/window/FirstShow.h"
+#include "platform/window/Placement.h"
 #include "topten/TopTool.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // The registration dialog: a game that reaches the top ten is entered into
 // the list under the name and quote the player types.
-#include "platform/SideForm.h"
+#include "platform/window/SideForm.h"
 #include "ui_Entertop.h"
 
 #include <QString>

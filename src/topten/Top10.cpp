@@ -1,14 +1,14 @@
 #include "topten/Top10.h"
 
-#include "platform/Bevel.h"
-#include "platform/BitBtn.h"
-#include "platform/CodePage.h"
-#include "platform/Dialogs.h"
-#include "platform/FirstShow.h"
-#include "platform/Fonts.h"
-#include "platform/GroupBox.h"
-#include "platform/Placement.h"
-#include "platform/ReaderNotice.h"
+#include "platform/access/ReaderNotice.h"
+#include "platform/controls/Bevel.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/paint/Fonts.h"
+#include "platform/system/CodePage.h"
+#include "platform/window/Dialogs.h"
+#include "platform/window/FirstShow.h"
+#include "platform/window/Placement.h"
 
 #include <QFontMetrics>
 

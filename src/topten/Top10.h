@@ -4,7 +4,7 @@
 #include "engine/Arrays.h"
 #include "topten/TopTool.h"
 
-#include "platform/SideForm.h"
+#include "platform/window/SideForm.h"
 #include "ui_Top10.h"
 
 class TLabel;

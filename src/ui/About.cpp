@@ -1,9 +1,9 @@
 #include "ui/About.h"
 
 #include "components/WebLabel.h"
-#include "platform/Fonts.h"
-#include "platform/Placement.h"
-#include "platform/System.h"
+#include "platform/paint/Fonts.h"
+#include "platform/system/System.h"
+#include "platform/window/Placement.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The About box: the program's title, a joke message, the maker's web link.
 // Shift-clicking the icon steps through every message.
-#include "platform/SideForm.h"
+#include "platform/window/SideForm.h"
 #include "ui_About.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "ui/Access.h"
 
 #include "engine/Game.h"
-#include "platform/BitBtn.h"
-#include "platform/Hints.h"
-#include "platform/ReaderNotice.h"
+#include "platform/access/ReaderNotice.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/window/Hints.h"
 #include "ui/Dice.h"
 #include "ui/Main.h"
 #include "ui/Sheet.h"

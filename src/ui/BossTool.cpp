@@ -1,7 +1,7 @@
 #include "ui/BossTool.h"
 
-#include "platform/CodePage.h"
-#include "platform/WindowManager.h"
+#include "platform/system/CodePage.h"
+#include "platform/window/WindowManager.h"
 
 #include <QPointer>
 #include <QWidget>

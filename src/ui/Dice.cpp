@@ -1,6 +1,6 @@
 #include "ui/Dice.h"
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

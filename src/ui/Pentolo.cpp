@@ -3,11 +3,11 @@
 // program reads no command line: Qt is handed only the platform the program
 // chose.
 #include "components/PBJustOne.h"
-#include "platform/EndSignals.h"
-#include "platform/Fonts.h"
-#include "platform/Launch.h"
-#include "platform/System.h"
-#include "platform/WindowManager.h"
+#include "platform/paint/Fonts.h"
+#include "platform/system/EndSignals.h"
+#include "platform/system/Launch.h"
+#include "platform/system/System.h"
+#include "platform/window/WindowManager.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
 

@@ -1,8 +1,8 @@
 #include "ui/Score.h"
 
 #include "engine/DorpTool.h"
-#include "platform/Fonts.h"
-#include "platform/Placement.h"
+#include "platform/paint/Fonts.h"
+#include "platform/window/Placement.h"
 #include "ui/Access.h"
 #include "ui/Sheet.h"
 

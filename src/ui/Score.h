@@ -1,7 +1,7 @@
 #pragma once
 // The scoring help page: what each category scores. Shown beside the main
 // window without blocking it, hidden by its OK button.
-#include "platform/SideForm.h"
+#include "platform/window/SideForm.h"
 #include "ui_Score.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "ui/Sheet.h"
 
 #include "engine/Game.h"
-#include "platform/Canvas.h"
-#include "platform/PaintBox.h"
+#include "platform/controls/PaintBox.h"
+#include "platform/paint/Canvas.h"
 
 #include <QCoreApplication>
 #include <QStringList>

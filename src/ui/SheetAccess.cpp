@@ -1,7 +1,7 @@
 #include "ui/SheetAccess.h"
 
-#include "platform/AccessibleLeaf.h"
-#include "platform/Hints.h"
+#include "platform/access/AccessibleLeaf.h"
+#include "platform/window/Hints.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
 #include "ui/Startup.h"
 
-#include "platform/Fonts.h"
-#include "platform/Pictures.h"
-#include "platform/System.h"
+#include "platform/paint/Fonts.h"
+#include "platform/paint/Pictures.h"
+#include "platform/system/System.h"
 #include "topten/ListFiles.h"
 #include "ui/Main.h"
 #include "ui/SideWindows.h"

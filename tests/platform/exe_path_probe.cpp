@@ -1,6 +1,6 @@
 // Prints the program's own path and the path of its top-ten list, derived as
 // the main window derives it, each as raw bytes on a line of its own.
-#include "platform/System.h"
+#include "platform/system/System.h"
 #include "topten/TopTool.h"
 
 #include <QCoreApplication>

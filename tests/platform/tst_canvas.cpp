@@ -1,6 +1,6 @@
-#include "platform/Canvas.h"
-#include "platform/PaintBox.h"
-#include "platform/SaveBits.h"
+#include "platform/controls/PaintBox.h"
+#include "platform/paint/Canvas.h"
+#include "platform/window/SaveBits.h"
 
 #include <QExposeEvent>
 #include <QFontDatabase>

@@ -1,11 +1,11 @@
 // Pixel checks of the picture button, the panel, the etched bevel and the
 // framed box.
 
-#include "platform/Bevel.h"
-#include "platform/BitBtn.h"
-#include "platform/GroupBox.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
+#include "platform/controls/Bevel.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "platform/Dialogs.h"
-#include "platform/Hints.h"
+#include "platform/window/Dialogs.h"
+#include "platform/window/Hints.h"
 #include "support/ModalWatch.h"
 
 #include <QCloseEvent>

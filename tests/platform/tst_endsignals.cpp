@@ -1,7 +1,7 @@
 // The signals that ask the program to end (SIGTERM, SIGHUP) reach the message
 // loop instead of ending the process, each as one call made from the loop, not
 // from inside the signal handler.
-#include "platform/EndSignals.h"
+#include "platform/system/EndSignals.h"
 
 #include <QObject>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // A control's hint shows once per visit of the mouse: it stays where it appeared, and once it
 // has gone it comes back only after the mouse has left the control.
-#include "platform/Hints.h"
+#include "platform/window/Hints.h"
 
 #include <QHelpEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The background decoder: a good picture decodes, anything damaged gives a
 // null image instead of ending the program or showing grey padding.
-#include "platform/Jpeg.h"
+#include "platform/paint/Jpeg.h"
 
 #include <QCoreApplication>
 #include <QFile>

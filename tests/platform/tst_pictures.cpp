@@ -1,7 +1,7 @@
 // The program's pictures: an XPM is read from its strings straight away,
 // and must give what the toolkit's image reader gives for the same file.
-#include "platform/Jpeg.h"
-#include "platform/Pictures.h"
+#include "platform/paint/Jpeg.h"
+#include "platform/paint/Pictures.h"
 
 #include <QDir>
 #include <QImageReader>

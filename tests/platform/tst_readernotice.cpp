@@ -3,7 +3,7 @@
 // the text alone and keeps its focus; texts told one after the other on different notices,
 // so that one the reader fetches late still holds its own text; nothing while no reader
 // listens; a dialog's text once the dialog is active.
-#include "platform/ReaderNotice.h"
+#include "platform/access/ReaderNotice.h"
 #include "support/ReaderListener.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The real system's day clock, as the dice seed reads it, and the program's
 // own path, as the top-ten list's place is worked out from it.
-#include "platform/System.h"
+#include "platform/system/System.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The real Windows system's facts, as the windows read them: the tick count,
 // the Shift key, and the program's own path, from which the list's place is
 // worked out.
-#include "platform/System.h"
+#include "platform/system/System.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // On a platform plugin without system windows (offscreen), a window id is a number of Qt's
 // own; the Win32 calls behind the shape and the class icon must not take it for a window.
-#include "platform/WindowManager.h"
-#include "platform/WindowShape.h"
+#include "platform/window/WindowManager.h"
+#include "platform/window/WindowShape.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "platform/Activation.h"
-#include "platform/FixedSizeGuard.h"
-#include "platform/Placement.h"
-#include "platform/WindowManager.h"
-#include "platform/WindowShape.h"
+#include "platform/window/Activation.h"
+#include "platform/window/FixedSizeGuard.h"
+#include "platform/window/Placement.h"
+#include "platform/window/WindowManager.h"
+#include "platform/window/WindowShape.h"
 
 #include <QMessageBox>
 #include <QPixmap>

@@ -7,9 +7,9 @@
 // step did not happen as played, or when the windows hold more objects after
 // the last game than after the first.
 #include "engine/DiceTool.h"
-#include "platform/BitBtn.h"
-#include "platform/Fonts.h"
-#include "platform/System.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/paint/Fonts.h"
+#include "platform/system/System.h"
 #include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"
 #include "topten/Entertop.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A system whose clocks, Shift key and browser a test sets: what the windows
 // read from outside, handed to them instead of the real system.
-#include "platform/System.h"
+#include "platform/system/System.h"
 
 #include <QList>
 #include <QMap>

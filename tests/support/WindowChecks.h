@@ -1,7 +1,7 @@
 #pragma once
 // Checks of a window as built: its frame, size and placement, and each
 // control's place, size, caption and font. For the side windows' tests.
-#include "platform/Fonts.h"
+#include "platform/paint/Fonts.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

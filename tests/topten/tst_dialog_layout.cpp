@@ -1,10 +1,10 @@
 // The registration and list dialogs as built and shown: frames, sizes,
 // placement and every control's place, size, caption and font. (What sizes
 // itself by its font does so when its window first shows.)
-#include "platform/BitBtn.h"
-#include "platform/Fonts.h"
-#include "platform/GroupBox.h"
-#include "platform/Hints.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/paint/Fonts.h"
+#include "platform/window/Hints.h"
 #include "support/WindowChecks.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"

@@ -1,7 +1,7 @@
 // The registration dialog and the list dialog over the top-ten table.
-#include "platform/BitBtn.h"
-#include "platform/CodePage.h"
-#include "platform/Fonts.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/paint/Fonts.h"
+#include "platform/system/CodePage.h"
 #include "support/ModalWatch.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
@@ -15,7 +15,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "platform/ReaderNotice.h"
+#include "platform/access/ReaderNotice.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the main window's tests share (tst_mainwindow_*.cpp): a fresh set of windows for each
 // test function, the main window shown, and the checks and moves a game takes.
-#include "platform/BitBtn.h"
-#include "platform/Canvas.h"
-#include "platform/PaintBox.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/PaintBox.h"
+#include "platform/paint/Canvas.h"
 #include "support/ModalWatch.h"
 #include "support/SheetCells.h"
 #include "support/WindowTestMain.h"

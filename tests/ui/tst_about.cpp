@@ -1,7 +1,7 @@
 // The About box's messages and link, and the scoring help page's showings.
 #include "components/WebLabel.h"
-#include "platform/BitBtn.h"
-#include "platform/Fonts.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/paint/Fonts.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "ui/About.h"

@@ -3,10 +3,10 @@
 // after it, the dice's press action, the messages and the registration
 // dialog, and what a reader is told of throws, entries, the sheet and a new
 // game. The expected readings are written out by hand.
-#include "platform/BitBtn.h"
-#include "platform/PaintBox.h"
-#include "platform/Panel.h"
-#include "platform/ReaderNotice.h"
+#include "platform/access/ReaderNotice.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/PaintBox.h"
+#include "platform/controls/Panel.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "support/WindowTestMain.h"

@@ -1,5 +1,5 @@
 // The boss key's disguise over plain windows.
-#include "platform/WindowManager.h"
+#include "platform/window/WindowManager.h"
 #include "ui/BossTool.h"
 
 #include <QPainter>

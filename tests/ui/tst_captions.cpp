@@ -2,7 +2,7 @@
 // their pixels at the density the test runs at (1x, 1.5x, 2x): an access key's
 // underline stands apart from the letters above it, and an accent above a
 // capital is drawn whole.
-#include "platform/BitBtn.h"
+#include "platform/controls/BitBtn.h"
 #include "support/FixedSystem.h"
 #include "support/RuntimeDir.h"
 #include "topten/Entertop.h"

@@ -1,11 +1,11 @@
 // The windows on a screen of twice the density (QT_SCALE_FACTOR=2): places and
 // sizes stay in window pixels, while lines, pips, text and pictures are drawn
 // at the device's own pixels.
-#include "platform/BitBtn.h"
-#include "platform/Canvas.h"
-#include "platform/Fonts.h"
-#include "platform/PaintBox.h"
-#include "platform/Pictures.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/PaintBox.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/Fonts.h"
+#include "platform/paint/Pictures.h"
 #include "support/RuntimeDir.h"
 #include "support/WindowTestMain.h"
 #include "ui/Dice.h"

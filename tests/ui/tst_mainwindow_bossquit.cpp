@@ -1,7 +1,7 @@
 // Boss and the end: the disguise leaves the game as it was, closing the last
 // shown window does not end the program, Quit asks only during a game, and
 // every end in order, Quit's or the window system's, writes the list.
-#include "platform/WindowManager.h"
+#include "platform/window/WindowManager.h"
 #include "topten/TopTool.h"
 #include "ui/BossTool.h"
 #include "ui/MainWindowTest.h"

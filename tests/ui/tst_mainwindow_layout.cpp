@@ -1,9 +1,9 @@
 // The main window as built: every control at its place with its caption, hint
 // and settings (the table written out by hand, the independent check of the
 // window's stored design), the Tab order, the rounded shape and the hint handler.
-#include "platform/GroupBox.h"
-#include "platform/Hints.h"
-#include "platform/Panel.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/controls/Panel.h"
+#include "platform/window/Hints.h"
 #include "ui/MainWindowTest.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Start-up's order: the list, the main window and the empty window made at
 // once; each side window made the first time it is asked for, even before the
 // main window has painted, and then the same window every time.
-#include "platform/BitBtn.h"
-#include "platform/PaintBox.h"
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/PaintBox.h"
 #include "support/FixedSystem.h"
 #include "support/ModalWatch.h"
 #include "support/RuntimeDir.h"

@@ -15,8 +15,8 @@
 //                            Tab, the quote typed, Return
 //   close                    in the list once it has told its text: Return
 // A move into a dialog follows the move that opens it.
-#include "platform/Launch.h"
-#include "platform/WindowManager.h"
+#include "platform/system/Launch.h"
+#include "platform/window/WindowManager.h"
 #include "support/FixedSystem.h"
 #include "support/ReaderListener.h"
 #include "support/RuntimeDir.h"

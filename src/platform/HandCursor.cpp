@@ -1,7 +1,0 @@
-#include "platform/HandCursor.h"
-
-#include <QWidget>
-
-void SetHandCursor(QWidget* control) {
-    control->setCursor(Qt::PointingHandCursor);
-}
