@@ -5,6 +5,7 @@
 #include "platform/controls/BitBtn.h"
 #include "support/FixedSystem.h"
 #include "support/RuntimeDir.h"
+#include "support/WindowTestMain.h"
 #include "topten/Entertop.h"
 #include "topten/Top10.h"
 #include "topten/TopTool.h"
@@ -229,12 +230,7 @@ void CaptionsTest::captionsOfEveryShape() {
 }
 
 int main(int argc, char** argv) {
-    const auto runtime = UsePrivateRuntimeDir();
-    if (!runtime) return 1;
-    QApplication::setApplicationName("Pentolo");
-    QApplication app(argc, argv);
-    CaptionsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest<CaptionsTest>(argc, argv);
 }
 
 #include "tst_captions.moc"

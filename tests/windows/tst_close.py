@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.join(here, "..", "desktop"))
 sys.path.insert(0, here)
 from board import cell_of, settled_board  # noqa: E402
 from desktopkit import MAIN, Display, Report, category, first_entry, holds, wait_for  # noqa: E402
-from windows_desktop_test import LIST_NAME, click, main_window, unpack  # noqa: E402
-from wine_desktop import WinePrefix  # noqa: E402
+from windows_desktop_test import LIST_NAME, click, main_window  # noqa: E402
+from wine_desktop import WinePrefix, unpack  # noqa: E402
 
 d = Display()
 report = Report("windows close")

@@ -28,7 +28,6 @@ import os
 import sys
 import tempfile
 import time
-import zipfile
 from collections import Counter
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -36,7 +35,7 @@ sys.path.insert(0, os.path.join(here, "..", "support"))
 sys.path.insert(0, here)
 from desktopkit import (MAIN, GameCopy, Report, XServer, category, places,  # noqa: E402
                         wait_for)
-from wine_desktop import WinePrefix  # noqa: E402
+from wine_desktop import WinePrefix, unpack  # noqa: E402
 
 # Wide enough for the list at 2x (1366 pixels), which a 1280-pixel screen would cut.
 SCREEN = "1600x1200x24"
@@ -214,14 +213,6 @@ def hide_host_fonts(prefix):
         f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
                 f"<fontconfig><cachedir>{prefix.folder}/fontconfig</cachedir></fontconfig>\n")
     prefix.env["FONTCONFIG_FILE"] = conf
-
-
-def unpack(archive, folder):
-    with zipfile.ZipFile(archive) as z:
-        z.extractall(folder)
-    tops = os.listdir(folder)
-    assert len(tops) == 1, f"the zip holds one folder, not {tops}"
-    return os.path.join(folder, tops[0])
 
 
 def inside(rect, x, y):

@@ -27,7 +27,6 @@ import os
 import sys
 import tempfile
 import time
-import zipfile
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "support"))
@@ -36,7 +35,7 @@ sys.path.insert(0, here)
 from board import Board, cell_of, settled_board  # noqa: E402
 from desktopkit import (ABOUT_LINK, ABOUT_OK, ABOUT_URL, DICE_PANEL_GREEN, MAIN, Display, GameCopy, Report,  # noqa: E402
                         category, check_main_window, die, first_entry, holds, wait_for)
-from wine_desktop import WinePrefix  # noqa: E402
+from wine_desktop import WinePrefix, unpack  # noqa: E402
 
 # The default install: the player's own, in their programs folder and Start menu.
 INSTALL_DIR = f"C:\\users\\{getpass.getuser()}\\AppData\\Local\\Programs\\Pentolo"
@@ -374,14 +373,6 @@ def players_own_list(prefix, beside):
     check("the list beside is left as it was", open(beside, "rb").read() == before)
     prefix.wait_idle()
     return own
-
-
-def unpack(archive, folder):
-    with zipfile.ZipFile(archive) as z:
-        z.extractall(folder)
-    tops = os.listdir(folder)
-    assert len(tops) == 1, f"the zip holds one folder, not {tops}"
-    return os.path.join(folder, tops[0])
 
 
 def portable(archive):

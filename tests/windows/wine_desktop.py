@@ -4,6 +4,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import zipfile
 
 # What the prefix is made with: no offer to install wine's .NET and browser parts, and no
 # menu entries written to the host's desktop for the Start menu's shortcuts.
@@ -105,3 +106,12 @@ class WinePrefix:
                 p.wait()
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def unpack(archive, folder):
+    """The portable zip unpacked into folder: the path of the one folder it holds."""
+    with zipfile.ZipFile(archive) as z:
+        z.extractall(folder)
+    tops = os.listdir(folder)
+    assert len(tops) == 1, f"the zip holds one folder, not {tops}"
+    return os.path.join(folder, tops[0])
