@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Keyboard.h"
 #include "platform/Placement.h"
+#include "platform/ReaderNotice.h"
 #include "topten/TopTool.h"
 
 #include <QLabel>
@@ -115,7 +116,7 @@ void TfrmEnterTop::FormActivate() {
     edtQuote->clear();
     (FLastName.isEmpty() ? edtName : edtQuote)->setFocus();
     // The headlines say the game ranks; a reader hears where, as the dialog opens.
-    setAccessibleDescription(ReaderText());
+    DescribeOpeningDialog(this, ReaderText(), "Registration");
 }
 
 QString TfrmEnterTop::ReaderText() const {
