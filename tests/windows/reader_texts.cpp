@@ -5,7 +5,7 @@
 // ("notification"), the dice's name as they take the focus after a turn's last throw
 // ("focus"), a window's description as it becomes active ("description").
 //
-//   reader_texts TIME_OF_DAY MOVES
+//   reader_texts TIME_OF_DAY MOVES [TOP_TEN]
 //
 // TIME_OF_DAY is the milliseconds of the UTC day the first Start reads (which seeds its
 // dice); MOVES a file of moves, one a line, each as a player makes it:
@@ -18,7 +18,8 @@
 //   clear                    in the list once it has told its text: a click on Clear, and
 //                            Return (Yes) in the question
 //   close                    in the list once it has told its text: a click on Ok
-// A move into a dialog follows the move that opens it.
+// A move into a dialog follows the move that opens it. TOP_TEN is a list's file to start with
+// (a copy of it is played), else the list is empty.
 #include "platform/Launch.h"
 #include "platform/WindowManager.h"
 #include "support/FixedSystem.h"
@@ -221,11 +222,12 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) Fail("usage: reader_texts TIME_OF_DAY MOVES");
+    if (argc != 3 && argc != 4) Fail("usage: reader_texts TIME_OF_DAY MOVES [TOP_TEN]");
     bool number = false;
     const uint32_t timeOfDay = QByteArray(argv[1]).toUInt(&number);
     QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!number || !file.open(QIODevice::ReadOnly)) Fail("usage: reader_texts TIME_OF_DAY MOVES");
+    if (!number || !file.open(QIODevice::ReadOnly))
+        Fail("usage: reader_texts TIME_OF_DAY MOVES [TOP_TEN]");
     const QStringList moves =
         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
@@ -242,6 +244,8 @@ int main(int argc, char** argv) {
     system.FTimesOfDay = {timeOfDay};
     QTemporaryDir lists;
     if (!lists.isValid()) Fail("no folder for the list");
+    if (argc == 4 && !QFile::copy(QString::fromLocal8Bit(argv[3]), lists.filePath("pentT10")))
+        Fail("no list to start with");
     TWindows windows(system, nullptr,
                      std::make_unique<TTopTenList>(lists.filePath("pentT10").toStdString()));
     windows.Main->show();

@@ -9,9 +9,11 @@ each notification the game raises and each focus change Qt's bridge raises, with
 what takes the focus (a copy beside the game, as a planted one would be, must stay unused). A
 whole game is played by clicks and digit keys with the dice read from the pixels, some turns
 to their third throw, the sheet asked for by key 0, then the registration, the list it opens,
-the list again from Top ten, a Start, and a Start that abandons that game. What a Windows reader is told, in order (the notifications, and the dice's name as they
-take the focus after a third throw), must be what the Linux build gives Orca to say of the
-same moves and the same dice (READER_TEXTS plays them; the game's seed is worked out from the
+the list again from Top ten, a Start, and a Start that abandons that game; the game is
+started again with the list Quit wrote, and the list from Top ten cleared. What a Windows
+reader is told, in order (the notifications, and the dice's name as they take the focus after
+a third throw), must be what the Linux build gives Orca to say of the same moves, the same
+dice and the same list (READER_TEXTS plays them; the game's seed is worked out from the
 list's file and the time of the first Start): Orca's notifications and the registration's
 description, which Orca says as the dialog opens, as notifications, each raised through the
 provider of the window it is told in, the active one, as all-processing news of its own kind
@@ -236,49 +238,74 @@ def seed_of(list_path, started):
     return found[0]
 
 
-def linux_texts(program, time_of_day, moves):
+def clear(win, rec):
+    """The list from Top ten, Clear and Yes, and the list closed: the moves."""
+    rec.mark("list")
+    click(win, MAIN["btnTop10"])
+    listing = dialog(LISTING, rec, 0)
+    rec.mark("clear")
+    told = len(rec.all())
+    d.key("alt+c")
+    question = d.wait_for_named("Please confirm", timeout=10)
+    if not question:
+        raise AssertionError("Clear asks nothing")
+    wait_for("the question to have the keyboard", lambda: d.active_window() == int(question, 0))
+    d.key("y")
+    wait_for("the question to go", lambda: not d.named("Please confirm"))
+    wait_for("the list to have the keyboard", lambda: d.active_window() == int(listing, 0))
+    rec.quiet("the Clear", told)
+    rec.mark("close")
+    d.key("Return")
+    wait_for("the list to close", lambda: not d.named(LISTING))
+    return ["top10", "clear", "close"]
+
+
+def linux_texts(program, time_of_day, moves, top_ten=None):
     with tempfile.NamedTemporaryFile("w", suffix=".moves", delete=False) as f:
         f.write("\n".join(moves) + "\n")
     try:
         env = dict(os.environ, LANGUAGE="en")
-        out = subprocess.run([program, str(time_of_day), f.name], env=env, timeout=120,
+        out = subprocess.run([program, str(time_of_day), f.name] + ([top_ten] if top_ten else []),
+                             env=env, timeout=120,
                              capture_output=True, text=True, check=True).stdout
     finally:
         os.unlink(f.name)
     return [json.loads(line) for line in out.splitlines() if line.strip()]
 
 
-def compare(heard, linux, rec):
+def compare(what, heard, linux, rec, whole_game):
+    """What the Windows build told of `what` against what the Linux build gives Orca to say."""
     notices = [n for n in heard if n["event"] == "notification"]
     texts = [n["text"] for n in heard]
     expected = [n["text"] for n in linux]
     first = next((i for i, (a, b) in enumerate(zip(texts, expected)) if a != b),
                  min(len(texts), len(expected)))
-    check(f"the {len(texts)} notifications tell what the Linux build tells Orca, in its order",
-          texts == expected and len(texts) > 40,
+    check(f"{what}: the {len(texts)} texts are what the Linux build tells Orca, in its order",
+          texts == expected and len(texts) > (40 if whole_game else 1),
           "" if texts == expected else
           f"from the {first + 1}th: {texts[first:first + 3]} against {expected[first:first + 3]}")
     # Orca says the dice's name as they take the focus, and so do Windows readers; what it
     # says of a notification or of a dialog that opens, they are told by a notification.
     ways = [(n["event"], m["by"]) for n, m in zip(heard, linux)]
-    check("the dice's focus as a focus, the rest as notifications",
+    check(f"{what}: the dice's focus as a focus, the rest as notifications",
           all(w in {("focus", "focus"), ("notification", "notification"),
                     ("notification", "description")} for w in ways)
-          and ("focus", "focus") in ways and ("notification", "description") in ways,
+          and (not whole_game or ("focus", "focus") in ways
+               and ("notification", "description") in ways),
           str(sorted(set(ways))))
-    check("the dice's element says it has the keyboard focus",
+    check(f"{what}: the dice's element says it has the keyboard focus",
           all(n["focused"] for n in heard if n["event"] == "focus"),
           str([n for n in heard if n["event"] == "focus" and not n["focused"]][:2]))
-    check("each in the window the Linux build tells it in",
+    check(f"{what}: each in the window the Linux build tells it in",
           [n["title"] for n in heard] == [n["window"] or "Pentolo" for n in linux],
           str(sorted({(n["title"], m["window"]) for n, m in zip(heard, linux)})))
-    check("each notification through the provider of the active window, handed back after",
+    check(f"{what}: each notification through the provider of the active window, handed back after",
           all(n["active"] and n["providers"] == 1 for n in notices),
           str([n for n in notices if not (n["active"] and n["providers"] == 1)][:2]))
-    check("each through the system's library, not the one beside the game",
+    check(f"{what}: each through the system's library, not the one beside the game",
           all(n["library"].lower() == SYSTEM_LIBRARY for n in heard),
           str(sorted({n["library"] for n in heard})))
-    check("each notification with all-processing",
+    check(f"{what}: each notification with all-processing",
           all(n["processing"] == PROCESSING_ALL for n in notices),
           str(sorted({n["processing"] for n in notices})))
     # What a dialog says as it opens is other news, of the dialog's topic; what the main window
@@ -290,14 +317,15 @@ def compare(heard, linux, rec):
             if n["event"] != "notification":
                 continue
             if n["title"] in DIALOG_TOPICS:
-                kind, topic = OTHER, DIALOG_TOPICS[n["title"]]
+                kind, topic = OTHER, "Pentolo.Clear" if move == "clear" else DIALOG_TOPICS[
+                    n["title"]]
             else:
                 kind, topic = ACTION_COMPLETED, MOVE_TOPICS.get(move)
             # A move without a topic of its own here (a Start) has one all the same.
             good_topic = n["activity"] == topic if topic else n["activity"].startswith("Pentolo.")
             if n["kind"] != kind or not good_topic:
                 wrong.append((move, n["text"], n["activity"], n["kind"]))
-    check("each notification carries the topic and kind of what it answers", not wrong,
+    check(f"{what}: each notification carries the topic and kind of what it answers", not wrong,
           str(wrong[:3]))
 
 
@@ -329,9 +357,26 @@ def run(archive, standin, reader_texts):
             d.key("Return")
         code = game.wait(timeout=30)
         check("Quit ends the game", code == 0, f"exit code {code}")
-        time_of_day = seed_of(os.path.join(folder, LIST_NAME), started)
-        heard = rec.all()
-        compare(heard, linux_texts(reader_texts, time_of_day, moves), rec)
+        list_path = os.path.join(folder, LIST_NAME)
+        time_of_day = seed_of(list_path, started)
+        compare("the game", rec.all(), linux_texts(reader_texts, time_of_day, moves), rec, True)
+
+        # Started again with the list Quit wrote: the list from Top ten, cleared. (The Clear
+        # waits for this run: only the list Quit writes holds the first game's seed.)
+        with tempfile.TemporaryDirectory() as keep:
+            written = shutil.copy(list_path, os.path.join(keep, LIST_NAME))
+            path = os.path.join(prefix.folder, "cleared.jsonl")
+            rec = Recording(path)
+            game = prefix.start(f"C:\\Games\\{top}\\pentolo.exe", cwd=folder, env={
+                "WINEDLLOVERRIDES": DLL_OVERRIDES + ",uiautomationcore=n",
+                "PENTOLO_UIA_RECORD": "Z:" + path.replace("/", "\\")})
+            win = main_window()
+            moves = clear(win, rec)
+            click(win, MAIN["btnQuit"])
+            code = game.wait(timeout=30)
+            check("Quit ends the game again", code == 0, f"exit code {code}")
+            compare("the Clear", rec.all(), linux_texts(reader_texts, 0, moves, written), rec,
+                    False)
     finally:
         prefix.close()
 
