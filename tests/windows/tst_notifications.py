@@ -341,12 +341,16 @@ def run(archive, standin, reader_texts):
         top = os.listdir(prefix.unix("C:\\Games"))[0]
         folder = prefix.unix(f"C:\\Games\\{top}")
         shutil.copy(standin, os.path.join(folder, "uiautomationcore.dll"))
-        path = os.path.join(prefix.folder, "notifications.jsonl")
-        rec = Recording(path)
-        game = prefix.start(f"C:\\Games\\{top}\\pentolo.exe", cwd=folder, env={
-            "WINEDLLOVERRIDES": DLL_OVERRIDES + ",uiautomationcore=n",
-            "PENTOLO_UIA_RECORD": "Z:" + path.replace("/", "\\")})
-        win = main_window()
+
+        def start(record):
+            """The game, its stand-in writing to `record` in the prefix's folder."""
+            path = os.path.join(prefix.folder, record)
+            game = prefix.start(f"C:\\Games\\{top}\\pentolo.exe", cwd=folder, env={
+                "WINEDLLOVERRIDES": DLL_OVERRIDES + ",uiautomationcore=n",
+                "PENTOLO_UIA_RECORD": "Z:" + path.replace("/", "\\")})
+            return game, Recording(path), main_window()
+
+        game, rec, win = start("notifications.jsonl")
         moves, started = play(win, rec)
         # A game is under way: Quit asks first, Yes by default.
         click(win, MAIN["btnQuit"])
@@ -365,12 +369,7 @@ def run(archive, standin, reader_texts):
         # waits for this run: only the list Quit writes holds the first game's seed.)
         with tempfile.TemporaryDirectory() as keep:
             written = shutil.copy(list_path, os.path.join(keep, LIST_NAME))
-            path = os.path.join(prefix.folder, "cleared.jsonl")
-            rec = Recording(path)
-            game = prefix.start(f"C:\\Games\\{top}\\pentolo.exe", cwd=folder, env={
-                "WINEDLLOVERRIDES": DLL_OVERRIDES + ",uiautomationcore=n",
-                "PENTOLO_UIA_RECORD": "Z:" + path.replace("/", "\\")})
-            win = main_window()
+            game, rec, win = start("cleared.jsonl")
             moves = clear(win, rec)
             click(win, MAIN["btnQuit"])
             code = game.wait(timeout=30)
