@@ -1,5 +1,6 @@
 #include "topten/Entertop.h"
 
+#include "platform/access/ReaderNotice.h"
 #include "platform/controls/BitBtn.h"
 #include "platform/paint/Fonts.h"
 #include "platform/system/CodePage.h"
@@ -115,7 +116,7 @@ void TfrmEnterTop::FormActivate() {
     edtQuote->clear();
     (FLastName.isEmpty() ? edtName : edtQuote)->setFocus();
     // The headlines say the game ranks; a reader hears where, as the dialog opens.
-    setAccessibleDescription(ReaderText());
+    DescribeOpeningDialog(this, ReaderText(), "Registration");
 }
 
 QString TfrmEnterTop::ReaderText() const {

@@ -46,7 +46,9 @@ QString NewGameText(int AbandonedPoints);
 
 // Makes the control that takes Window's focus when Roll gives it up after a
 // turn's last throw: it shows nothing, is no Tab stop and takes no click; a
-// reader meets it named with the dice, so that the focus on it says them.
+// reader meets it named with the dice, so that the focus on it says them (on
+// Windows too: Qt's bridge hands UI Automation the focus change, and Narrator
+// and NVDA say the name of what takes the focus).
 QWidget* MakeDiceFocus(QWidget* Window);
 // Has the dice heard on demand: Roll's description says them before its hint,
 // once the turn has a throw, and DiceFocus is named with them.

@@ -2,7 +2,8 @@
 // text, inside a status bar that is the application's and no window's, so that Orca speaks
 // the text alone and keeps its focus; texts told one after the other on different notices,
 // so that one the reader fetches late still holds its own text; nothing while no reader
-// listens; a dialog's text once the dialog is active.
+// listens; a dialog's text once the dialog is active; a dialog's opening description, which
+// Orca says as the dialog opens, as its description alone, never as a notification too.
 #include "platform/access/ReaderNotice.h"
 #include "support/ReaderListener.h"
 
@@ -19,6 +20,7 @@ private slots:
     void silentWhileNoReaderListens();
     void eachTextShowsANoticeOfItsOwn();
     void aDialogTellsOnceActive();
+    void anOpeningDescriptionIsNoNotificationToo();
 };
 
 void TestReaderNotice::silentWhileNoReaderListens() {
@@ -120,6 +122,27 @@ void TestReaderNotice::aDialogTellsOnceActive() {
     QCOMPARE(reader.Texts(), (QStringList{"Total 150, rank 2.", "New entry."}));
     QTest::qWait(20);
     QCOMPARE(reader.Shown.size(), 2);
+}
+
+void TestReaderNotice::anOpeningDescriptionIsNoNotificationToo() {
+    TReaderListener reader;
+    QWidget main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QDialog dialog(&main);
+    DescribeOpeningDialog(&dialog, QStringLiteral("Congratulations! Total 150, rank 3."),
+                          "Registration");
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // Active now, and described again, as the registration does on its activation.
+    DescribeOpeningDialog(&dialog, QStringLiteral("Congratulations! Total 150, rank 2."),
+                          "Registration");
+    QTest::qWait(20);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description),
+             QStringLiteral("Congratulations! Total 150, rank 2."));
+    QCOMPARE(reader.Texts(), QStringList());
+    QCOMPARE(LastToldReader(&dialog), QString());
 }
 
 QTEST_MAIN(TestReaderNotice)

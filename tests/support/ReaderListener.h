@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
+#include <functional>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
@@ -44,6 +45,9 @@ public:
 
     // The notifications shown so far, in order.
     QList<TShownNotice> Shown;
+    // Handed every event as it comes, the notifications' after they are in Shown: for a
+    // test that follows more than the notifications.
+    std::function<void(QAccessibleEvent*)> OnEvent;
 
     QStringList Texts() const {
         QStringList texts;
@@ -57,11 +61,12 @@ private:
         return current;
     }
     static void Update(QAccessibleEvent* event) {
+        TReaderListener* current = Current();
+        if (!current) return;
         QAccessibleInterface* a = event->accessibleInterface();
-        if (!Current() || event->type() != QAccessible::ObjectShow || !a ||
-            a->role() != QAccessible::Notification)
-            return;
-        Current()->Shown.append({a->text(QAccessible::Name), a, a->parent(), a->window()});
+        if (event->type() == QAccessible::ObjectShow && a && a->role() == QAccessible::Notification)
+            current->Shown.append({a->text(QAccessible::Name), a, a->parent(), a->window()});
+        if (current->OnEvent) current->OnEvent(event);
     }
 
     QAccessible::UpdateHandler FEarlier = nullptr;

@@ -5,14 +5,20 @@
 
 The game from the zip runs in a fresh prefix whose system folder holds, in place of wine's
 uiautomationcore.dll (which lacks UiaRaiseNotificationEvent), a stand-in that writes down
-each notification the game raises (a copy beside the game, as a planted one would be, must
-stay unused). A whole game is played by clicks and digit keys with the
-dice read from the pixels, some turns to their third throw, then the registration, the list
-it opens, the list again from Top ten and two Starts. The notifications' texts, in order,
-must be what the Linux build tells Orca of the same moves and the same dice (READER_TEXTS
-plays them; the game's seed is worked out from the list's file and the time of the first
-Start), each raised through the provider of the window it is told in, the active one, as
-all-processing news of its own kind and topic."""
+each notification the game raises and each focus change Qt's bridge raises, with the name of
+what takes the focus (a copy beside the game, as a planted one would be, must stay unused). A
+whole game is played by clicks and digit keys with the dice read from the pixels, some turns
+to their third throw, the sheet asked for by key 0, then the registration, the list it opens,
+the list again from Top ten, a Start, and a Start that abandons that game; the game is
+started again with the list Quit wrote, and the list from Top ten cleared. What a Windows
+reader is told, in order (the notifications, and the dice's name as they take the focus after
+a third throw), must be what the Linux build gives Orca to say of the same moves, the same
+dice and the same list (READER_TEXTS plays them; the game's seed is worked out from the
+list's file and the time of the first Start): Orca's notifications and the registration's
+description, which Orca says as the dialog opens, as notifications, each raised through the
+provider of the window it is told in, the active one, as all-processing news of its own kind
+and topic; the dice's focus as the dice's focus, its element saying it has the keyboard
+focus."""
 import datetime
 import json
 import os
@@ -39,7 +45,10 @@ LISTING = "Top players list"
 ACTION_COMPLETED, OTHER, PROCESSING_ALL = 2, 4, 2
 # The topic of what the main window says after a move, and of what a dialog says as it opens.
 MOVE_TOPICS = {"roll": "Pentolo.Throw", "die": "Pentolo.Hold", "key": "Pentolo.Hold",
-               "enter": "Pentolo.Entry"}
+               "enter": "Pentolo.Entry", "sheet": "Pentolo.Sheet", "start": "Pentolo.NewGame"}
+# The element that takes the focus from Roll after a turn's last throw, by the end of its
+# automation id (the object names from the window down).
+DICE_FOCUS = "DiceFocus"
 DIALOG_TOPICS = {REGISTRATION: "Pentolo.Registration", LISTING: "Pentolo.List"}
 
 d = Display()
@@ -55,10 +64,13 @@ class Recording:
         self.moves = []  # (move, notifications before it)
 
     def all(self):
+        """What a reader is told: the notifications, and the dice's focus changes."""
         if not os.path.exists(self.path):
             return []
         with open(self.path, encoding="utf-8") as f:
-            return [json.loads(line) for line in f if line.endswith("\n")]
+            lines = [json.loads(line) for line in f if line.endswith("\n")]
+        return [n for n in lines if n["event"] == "notification"
+                or n["activity"].split(".")[-1] == DICE_FOCUS]
 
     def mark(self, move):
         self.moves.append((move, len(self.all())))
@@ -121,6 +133,15 @@ def dialog(name, rec, before):
     return found
 
 
+def enter(win, rec, moves, k, last=False):
+    """A click on category k; unless it ends the game, until the turn has moved on."""
+    moves.append(f"enter {k}")
+    rec.mark("enter")
+    click(win, category(k))
+    if not last:
+        settled_board(d, win, lambda s: s.cell(cell_of(k)) == "black" and s.face(1) is None)
+
+
 def play(win, rec):
     """The moves, as the Linux build's reader_texts takes them, and the time of the first
     Start."""
@@ -156,13 +177,16 @@ def play(win, rec):
             faces = throw(win, rec, moves, faces, held)
         open_ones = [k for k in range(1, 14) if k not in entered]
         k = open_ones[turn % len(open_ones)]
-        moves.append(f"enter {k}")
-        rec.mark("enter")
         told = len(rec.all())
-        click(win, category(k))
+        enter(win, rec, moves, k, last=turn == 13)
         entered.append(k)
-        if turn < 13:
-            settled_board(d, win, lambda s: s.cell(cell_of(k)) == "black" and s.face(1) is None)
+        if turn == 5:
+            # The sheet on demand.
+            moves.append("key 0")
+            rec.mark("sheet")
+            told = len(rec.all())
+            d.key("0")
+            rec.quiet("the sheet", told)
 
     dialog(REGISTRATION, rec, told + 1)
     moves.append("register Blind\tBy ear")
@@ -188,7 +212,8 @@ def play(win, rec):
     d.key("Return")
     wait_for("the list to close", lambda: not d.named(LISTING))
 
-    # A new game, and another that abandons it.
+    # A new game, and another that abandons it. Each Start reads the clock again, and only the
+    # registered game's seed is known: the abandoned game stays without a throw.
     for _ in range(2):
         moves.append("start")
         rec.mark("start")
@@ -213,53 +238,94 @@ def seed_of(list_path, started):
     return found[0]
 
 
-def linux_texts(program, time_of_day, moves):
+def clear(win, rec):
+    """The list from Top ten, Clear and Yes, and the list closed: the moves."""
+    rec.mark("list")
+    click(win, MAIN["btnTop10"])
+    listing = dialog(LISTING, rec, 0)
+    rec.mark("clear")
+    told = len(rec.all())
+    d.key("alt+c")
+    question = d.wait_for_named("Please confirm", timeout=10)
+    if not question:
+        raise AssertionError("Clear asks nothing")
+    wait_for("the question to have the keyboard", lambda: d.active_window() == int(question, 0))
+    d.key("y")
+    wait_for("the question to go", lambda: not d.named("Please confirm"))
+    wait_for("the list to have the keyboard", lambda: d.active_window() == int(listing, 0))
+    rec.quiet("the Clear", told)
+    rec.mark("close")
+    d.key("Return")
+    wait_for("the list to close", lambda: not d.named(LISTING))
+    return ["top10", "clear", "close"]
+
+
+def linux_texts(program, time_of_day, moves, top_ten=None):
     with tempfile.NamedTemporaryFile("w", suffix=".moves", delete=False) as f:
         f.write("\n".join(moves) + "\n")
     try:
         env = dict(os.environ, LANGUAGE="en")
-        out = subprocess.run([program, str(time_of_day), f.name], env=env, timeout=120,
+        out = subprocess.run([program, str(time_of_day), f.name] + ([top_ten] if top_ten else []),
+                             env=env, timeout=120,
                              capture_output=True, text=True, check=True).stdout
     finally:
         os.unlink(f.name)
     return [json.loads(line) for line in out.splitlines() if line.strip()]
 
 
-def compare(heard, linux, rec):
+def compare(what, heard, linux, rec, whole_game):
+    """What the Windows build told of `what` against what the Linux build gives Orca to say."""
+    notices = [n for n in heard if n["event"] == "notification"]
     texts = [n["text"] for n in heard]
     expected = [n["text"] for n in linux]
     first = next((i for i, (a, b) in enumerate(zip(texts, expected)) if a != b),
                  min(len(texts), len(expected)))
-    check(f"the {len(texts)} notifications tell what the Linux build tells Orca, in its order",
-          texts == expected and len(texts) > 40,
+    check(f"{what}: the {len(texts)} texts are what the Linux build tells Orca, in its order",
+          texts == expected and len(texts) > (40 if whole_game else 1),
           "" if texts == expected else
           f"from the {first + 1}th: {texts[first:first + 3]} against {expected[first:first + 3]}")
-    check("each in the window the Linux build tells it in",
+    # Orca says the dice's name as they take the focus, and so do Windows readers; what it
+    # says of a notification or of a dialog that opens, they are told by a notification.
+    ways = [(n["event"], m["by"]) for n, m in zip(heard, linux)]
+    check(f"{what}: the dice's focus as a focus, the rest as notifications",
+          all(w in {("focus", "focus"), ("notification", "notification"),
+                    ("notification", "description")} for w in ways)
+          and (not whole_game or ("focus", "focus") in ways
+               and ("notification", "description") in ways),
+          str(sorted(set(ways))))
+    check(f"{what}: the dice's element says it has the keyboard focus",
+          all(n["focused"] for n in heard if n["event"] == "focus"),
+          str([n for n in heard if n["event"] == "focus" and not n["focused"]][:2]))
+    check(f"{what}: each in the window the Linux build tells it in",
           [n["title"] for n in heard] == [n["window"] or "Pentolo" for n in linux],
           str(sorted({(n["title"], m["window"]) for n, m in zip(heard, linux)})))
-    check("each through the provider of the active window, handed back after",
-          all(n["active"] and n["providers"] == 1 for n in heard),
-          str([n for n in heard if not (n["active"] and n["providers"] == 1)][:2]))
-    check("each through the system's library, not the one beside the game",
+    check(f"{what}: each notification through the provider of the active window, handed back after",
+          all(n["active"] and n["providers"] == 1 for n in notices),
+          str([n for n in notices if not (n["active"] and n["providers"] == 1)][:2]))
+    check(f"{what}: each through the system's library, not the one beside the game",
           all(n["library"].lower() == SYSTEM_LIBRARY for n in heard),
           str(sorted({n["library"] for n in heard})))
-    check("each with all-processing", all(n["processing"] == PROCESSING_ALL for n in heard),
-          str(sorted({n["processing"] for n in heard})))
+    check(f"{what}: each notification with all-processing",
+          all(n["processing"] == PROCESSING_ALL for n in notices),
+          str(sorted({n["processing"] for n in notices})))
     # What a dialog says as it opens is other news, of the dialog's topic; what the main window
     # says in answer to a move, an action completed, of the move's topic.
     wrong = []
     bounds = [at for _, at in rec.moves[1:]] + [len(heard)]
     for (move, at), end in zip(rec.moves, bounds):
         for n in heard[at:end]:
+            if n["event"] != "notification":
+                continue
             if n["title"] in DIALOG_TOPICS:
-                kind, topic = OTHER, DIALOG_TOPICS[n["title"]]
+                kind, topic = OTHER, "Pentolo.Clear" if move == "clear" else DIALOG_TOPICS[
+                    n["title"]]
             else:
                 kind, topic = ACTION_COMPLETED, MOVE_TOPICS.get(move)
             # A move without a topic of its own here (a Start) has one all the same.
             good_topic = n["activity"] == topic if topic else n["activity"].startswith("Pentolo.")
             if n["kind"] != kind or not good_topic:
                 wrong.append((move, n["text"], n["activity"], n["kind"]))
-    check("each notification carries the topic and kind of what it answers", not wrong,
+    check(f"{what}: each notification carries the topic and kind of what it answers", not wrong,
           str(wrong[:3]))
 
 
@@ -275,12 +341,16 @@ def run(archive, standin, reader_texts):
         top = os.listdir(prefix.unix("C:\\Games"))[0]
         folder = prefix.unix(f"C:\\Games\\{top}")
         shutil.copy(standin, os.path.join(folder, "uiautomationcore.dll"))
-        path = os.path.join(prefix.folder, "notifications.jsonl")
-        rec = Recording(path)
-        game = prefix.start(f"C:\\Games\\{top}\\pentolo.exe", cwd=folder, env={
-            "WINEDLLOVERRIDES": DLL_OVERRIDES + ",uiautomationcore=n",
-            "PENTOLO_UIA_RECORD": "Z:" + path.replace("/", "\\")})
-        win = main_window()
+
+        def start(record):
+            """The game, its stand-in writing to `record` in the prefix's folder."""
+            path = os.path.join(prefix.folder, record)
+            game = prefix.start(f"C:\\Games\\{top}\\pentolo.exe", cwd=folder, env={
+                "WINEDLLOVERRIDES": DLL_OVERRIDES + ",uiautomationcore=n",
+                "PENTOLO_UIA_RECORD": "Z:" + path.replace("/", "\\")})
+            return game, Recording(path), main_window()
+
+        game, rec, win = start("notifications.jsonl")
         moves, started = play(win, rec)
         # A game is under way: Quit asks first, Yes by default.
         click(win, MAIN["btnQuit"])
@@ -291,9 +361,21 @@ def run(archive, standin, reader_texts):
             d.key("Return")
         code = game.wait(timeout=30)
         check("Quit ends the game", code == 0, f"exit code {code}")
-        time_of_day = seed_of(os.path.join(folder, LIST_NAME), started)
-        heard = rec.all()
-        compare(heard, linux_texts(reader_texts, time_of_day, moves), rec)
+        list_path = os.path.join(folder, LIST_NAME)
+        time_of_day = seed_of(list_path, started)
+        compare("the game", rec.all(), linux_texts(reader_texts, time_of_day, moves), rec, True)
+
+        # Started again with the list Quit wrote: the list from Top ten, cleared. (The Clear
+        # waits for this run: only the list Quit writes holds the first game's seed.)
+        with tempfile.TemporaryDirectory() as keep:
+            written = shutil.copy(list_path, os.path.join(keep, LIST_NAME))
+            game, rec, win = start("cleared.jsonl")
+            moves = clear(win, rec)
+            click(win, MAIN["btnQuit"])
+            code = game.wait(timeout=30)
+            check("Quit ends the game again", code == 0, f"exit code {code}")
+            compare("the Clear", rec.all(), linux_texts(reader_texts, 0, moves, written), rec,
+                    False)
     finally:
         prefix.close()
 

@@ -3,9 +3,13 @@
 // notification raised is written down, one JSON object a line, to the file the environment
 // variable PENTOLO_UIA_RECORD names: the window its provider stands for (class, title, whether
 // it is the thread's active window), the kind, the processing, the text, the activity, how
-// many providers it has handed out and not had back, and where this library was loaded from. What
-// Qt's own bridge asks of the library is answered as the system answers a program no client has
-// asked for its elements.
+// many providers it has handed out and not had back, and where this library was loaded from.
+// Each focus change Qt's own bridge raises is written down too, with what a reader reads of the
+// element that takes the focus: its name, its automation id, whether it says it has the
+// keyboard focus. The first time the game asks for a window's provider, the library asks that
+// window for its elements, as a reader does that starts listening to a program: Qt's bridge
+// starts handing it events then. Beyond that, what the bridge asks of the library is answered as
+// the system answers a program no client has asked for its elements.
 #include <windows.h>
 
 #include <ole2.h>
@@ -14,6 +18,14 @@
 namespace {
 
 LONG LiveProviders = 0;
+
+// The system's values, which the compiler's headers lack or keep in the client's header: the
+// object id with which a client asks a window for its elements, the focus change event, the
+// properties read of the element that takes the focus.
+constexpr LONG UiaRootId = -25;
+constexpr EVENTID FocusChangedEvent = 20005;
+constexpr PROPERTYID NameProperty = 30005, HasKeyboardFocusProperty = 30008,
+                     AutomationIdProperty = 30011;
 
 // The host provider of a window: only what the recording needs.
 class THostProvider final : public IRawElementProviderSimple {
@@ -97,7 +109,11 @@ void AppendText(char* line, size_t size, size_t& at, const char* text) {
     while (*text && at + 1 < size) line[at++] = *text++;
 }
 
-void Record(HWND window, int kind, int processing, BSTR text, BSTR activity) {
+// Event is "notification" or "focus"; a focus has no kind or processing, its element's name as
+// its text and its automation id as its activity, and Focused says whether the element says it
+// has the keyboard focus.
+void Record(const char* event, HWND window, int kind, int processing, BSTR text, BSTR activity,
+            bool focused) {
     wchar_t path[MAX_PATH];
     if (!GetEnvironmentVariableW(L"PENTOLO_UIA_RECORD", path, MAX_PATH)) return;
     wchar_t className[256] = L"", title[256] = L"";
@@ -108,7 +124,9 @@ void Record(HWND window, int kind, int processing, BSTR text, BSTR activity) {
     static char line[65536];
     size_t at = 0;
     char number[64];
-    AppendText(line, sizeof line, at, "{\"class\": ");
+    AppendText(line, sizeof line, at, "{\"event\": \"");
+    AppendText(line, sizeof line, at, event);
+    AppendText(line, sizeof line, at, "\", \"class\": ");
     AppendJson(line, sizeof line, at, className, lstrlenW(className));
     AppendText(line, sizeof line, at, ", \"title\": ");
     AppendJson(line, sizeof line, at, title, lstrlenW(title));
@@ -119,7 +137,9 @@ void Record(HWND window, int kind, int processing, BSTR text, BSTR activity) {
     AppendText(line, sizeof line, at, ", \"activity\": ");
     AppendJson(line, sizeof line, at, activity ? activity : L"",
                activity ? SysStringLen(activity) : 0);
-    wsprintfA(number, ", \"providers\": %ld, \"library\": ", LiveProviders);
+    wsprintfA(number,
+              ", \"focused\": %s, \"providers\": %ld, \"library\": ", focused ? "true" : "false",
+              LiveProviders);
     AppendText(line, sizeof line, at, number);
     wchar_t library[MAX_PATH] = L"";
     HMODULE self = nullptr;
@@ -150,6 +170,13 @@ __declspec(dllexport) HRESULT WINAPI
     if (!out) return E_INVALIDARG;
     *out = nullptr;
     if (!IsWindow(window)) return E_INVALIDARG;
+    static bool asked = false;
+    if (!asked) {
+        asked = true;
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(GetAncestor(window, GA_ROOT), WM_GETOBJECT, 0, LPARAM(UiaRootId),
+                            SMTO_NORMAL, 5000, &ignored);
+    }
     *out = new THostProvider(window);
     return S_OK;
 }
@@ -159,7 +186,8 @@ __declspec(dllexport) HRESULT WINAPI
                               BSTR text, BSTR activity) {
     if (!provider) return E_INVALIDARG;
     // Only our own providers come here: the game has no other.
-    Record(static_cast<THostProvider*>(provider)->FWindow, kind, processing, text, activity);
+    Record("notification", static_cast<THostProvider*>(provider)->FWindow, kind, processing, text,
+           activity, false);
     return S_OK;
 }
 
@@ -168,7 +196,22 @@ __declspec(dllexport) LRESULT WINAPI
     UiaReturnRawElementProvider(HWND, WPARAM, LPARAM, IRawElementProviderSimple*) {
     return 0;
 }
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple*, EVENTID) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationEvent(IRawElementProviderSimple* provider, EVENTID id) {
+    if (!provider || id != FocusChangedEvent) return S_OK;
+    VARIANT name, automationId, focused;
+    VariantInit(&name);
+    VariantInit(&automationId);
+    VariantInit(&focused);
+    provider->GetPropertyValue(NameProperty, &name);
+    provider->GetPropertyValue(AutomationIdProperty, &automationId);
+    provider->GetPropertyValue(HasKeyboardFocusProperty, &focused);
+    Record("focus", GetActiveWindow(), 0, 0, name.vt == VT_BSTR ? name.bstrVal : nullptr,
+           automationId.vt == VT_BSTR ? automationId.bstrVal : nullptr,
+           focused.vt == VT_BOOL && focused.boolVal != VARIANT_FALSE);
+    VariantClear(&name);
+    VariantClear(&automationId);
+    VariantClear(&focused);
     return S_OK;
 }
 __declspec(dllexport) HRESULT WINAPI

@@ -77,6 +77,12 @@ void TellReaderWhenActive(QWidget* Window, const QString& Text, const char* Topi
         new TTellOnActivation(Window, Text, Topic);
 }
 
+void DescribeOpeningDialog(QWidget* Window, const QString& Text, const char* Topic) {
+    if (!Window) return;
+    if (Window->accessibleDescription() != Text) Window->setAccessibleDescription(Text);
+    if (!ReadersSayOpeningDescription()) TellReaderWhenActive(Window, Text, Topic);
+}
+
 QString LastToldReader(const QWidget* Window) {
     const TNoticeHolder* holder = HolderOf(Window);
     return holder ? holder->FLast : QString();

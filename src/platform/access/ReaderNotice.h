@@ -16,6 +16,11 @@ void TellReader(QWidget* Window, const QString& Text, const char* Topic);
 // tells something as it opens, after the reader has spoken the dialog.
 void TellReaderWhenActive(QWidget* Window, const QString& Text, const char* Topic);
 
+// Describes Window, a dialog about to open, with Text, for a reader to say as the dialog
+// opens, after its name. Where the system's readers do not say an opening dialog's
+// description, Text is told them as TellReaderWhenActive tells it.
+void DescribeOpeningDialog(QWidget* Window, const QString& Text, const char* Topic);
+
 // What Window last told readers, empty if nothing: for tests.
 QString LastToldReader(const QWidget* Window);
 
@@ -33,3 +38,5 @@ public:
     virtual void Tell(const QString& Text, TReaderNews News, const char* Topic) = 0;
 };
 std::unique_ptr<TSystemReaderNotices> MakeSystemReaderNotices(QWidget* Window);
+// Whether the system's readers say a dialog's description as the dialog opens.
+bool ReadersSayOpeningDescription();

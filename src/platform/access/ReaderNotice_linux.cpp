@@ -134,3 +134,8 @@ private:
 std::unique_ptr<TSystemReaderNotices> MakeSystemReaderNotices(QWidget* Window) {
     return std::make_unique<TLinuxNotices>(Window);
 }
+
+// Orca says an opening dialog's description after its name, before its focused control.
+bool ReadersSayOpeningDescription() {
+    return true;
+}

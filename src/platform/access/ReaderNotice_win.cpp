@@ -83,3 +83,9 @@ private:
 std::unique_ptr<TSystemReaderNotices> MakeSystemReaderNotices(QWidget* Window) {
     return std::make_unique<TWinNotices>(Window);
 }
+
+// Qt's bridge hands UI Automation a description as the element's full description, which
+// neither Narrator nor NVDA is sure to say as a dialog opens.
+bool ReadersSayOpeningDescription() {
+    return false;
+}
