@@ -10,18 +10,24 @@
 #include <QDesignerWidgetBoxInterface>
 #include <QFile>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QDesignerComponents::initializeResources();
-    QDesignerFormEditorInterface* core = QDesignerComponents::createFormEditor(nullptr);
-    core->setWidgetBox(QDesignerComponents::createWidgetBox(core, nullptr));
-    QDesignerComponents::createTaskMenu(core, nullptr);
+    // The editor's objects belong to the application, its widgets to this function, so
+    // that all of them go before the program ends.
+    QDesignerFormEditorInterface* core = QDesignerComponents::createFormEditor(&app);
+    const std::unique_ptr<QDesignerWidgetBoxInterface> box(
+        QDesignerComponents::createWidgetBox(core, nullptr));
+    core->setWidgetBox(box.get());
+    QDesignerComponents::createTaskMenu(core, &app);
     QDesignerComponents::initializePlugins(core);
-    new QDesignerIntegration(core, nullptr);
+    new QDesignerIntegration(core, &app);
     for (int i = 1; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
-        QDesignerFormWindowInterface* form = core->formWindowManager()->createFormWindow(nullptr);
+        const std::unique_ptr<QDesignerFormWindowInterface> form(
+            core->formWindowManager()->createFormWindow(nullptr));
         form->setFileName(path);
         QFile in(path);
         if (!in.open(QIODevice::ReadOnly) || !form->setContents(&in)) {
