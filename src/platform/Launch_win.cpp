@@ -17,3 +17,7 @@ void SettleLook() {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
+
+void EndProgram(int Code) {
+    QCoreApplication::exit(Code);
+}

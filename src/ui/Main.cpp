@@ -12,6 +12,7 @@
 #include "platform/Hints.h"
 #include "platform/Jpeg.h"
 #include "platform/Keyboard.h"
+#include "platform/Launch.h"
 #include "platform/PaintBox.h"
 #include "platform/Pictures.h"
 #include "platform/Placement.h"
@@ -285,7 +286,7 @@ void TfrmMain::btnQuitClick() {
                                       TMsgIcon::Question, TMsgButtons::YesNo) != TModalResult::Yes)
         return;
     FTopTen.Save();
-    QCoreApplication::exit(0);
+    EndProgram(0);
 }
 
 void TfrmMain::FormActivate() {
