@@ -27,14 +27,15 @@ def main():
     program_dir = os.path.dirname(args.program)
     for name in ("pentolo.js", "pentolo.wasm", "qtloader.js"):
         shutil.copyfile(os.path.join(program_dir, name), os.path.join(out, name))
+    fonts = [os.path.join("fonts", os.path.basename(f)) for f in filter(None, args.fonts.split(";"))]
+    for font, name in zip(filter(None, args.fonts.split(";")), fonts):
+        shutil.copyfile(font, os.path.join(out, name))
     # Precompressed, for servers that hand out a file's .gz where the browser takes gzip.
-    for name in ("pentolo.wasm", "pentolo.js"):
+    for name in ["pentolo.wasm", "pentolo.js"] + fonts:
         with open(os.path.join(out, name), "rb") as f, gzip.GzipFile(
             os.path.join(out, name + ".gz"), "wb", compresslevel=9, mtime=0
         ) as g:
             shutil.copyfileobj(f, g)
-    for font in filter(None, args.fonts.split(";")):
-        shutil.copyfile(font, os.path.join(out, "fonts", os.path.basename(font)))
     for entry in args.licence:
         name, path = entry.split("=", 1)
         shutil.copyfile(path, os.path.join(out, name + ".txt"))

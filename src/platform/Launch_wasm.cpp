@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <emscripten.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <string>
 
 namespace {
@@ -18,7 +19,16 @@ EM_JS(char*, BrowserLanguages, (), {
     const languages = (navigator.languages && navigator.languages.length)
                           ? navigator.languages
                           : (navigator.language ? [navigator.language] : []);
-    return stringToNewUTF8(languages.map(l => l.replace(/-/g, '_')).join(':'));
+    return stringToNewUTF8(languages.map(l = > l.replace(/ - / g, '_')).join(':'));
+});
+
+// The page hidden (another tab, the browser minimised) or going away: the program may end
+// without another word, so it hears at once that it is put aside (or back).
+EM_JS(void, ListenForPageState, (), {
+    const tell = (suspended) = > Module._PentoloPageState(suspended ? 1 : 0);
+    document.addEventListener('visibilitychange',
+                              () = > tell(document.visibilityState == 'hidden'));
+    addEventListener('pagehide', () = > tell(true));
 });
 
 // The page's own part: it shows that the game has ended (web/index.html).
@@ -27,6 +37,13 @@ EM_JS(void, TellPageEnded, (), {
 });
 
 } // namespace
+
+// Delivered at once: a page that is going away runs nothing after its event.
+extern "C" EMSCRIPTEN_KEEPALIVE void PentoloPageState(int suspended) {
+    QWindowSystemInterface::handleApplicationStateChanged<
+        QWindowSystemInterface::SynchronousDelivery>(suspended ? Qt::ApplicationSuspended
+                                                               : Qt::ApplicationActive);
+}
 
 const char* PrepareLaunch() {
     // The player's language is the browser's, read as the desktop's is (QLocale's UI
@@ -43,6 +60,7 @@ void SettleLook() {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    ListenForPageState();
 }
 
 void EndProgram(int) {

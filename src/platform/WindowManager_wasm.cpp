@@ -30,8 +30,8 @@ public:
         auto* w = static_cast<QWidget*>(watched);
         if (!FTabWindow && type == QEvent::Show && w->windowType() == Qt::Window) FTabWindow = w;
         if (w != FTabWindow) return false;
-        const QString title = w->windowTitle().isEmpty() ? QGuiApplication::applicationName()
-                                                         : w->windowTitle();
+        const QString title =
+            w->windowTitle().isEmpty() ? QGuiApplication::applicationName() : w->windowTitle();
         val::global("document").set("title", title.toStdString());
         if (type != QEvent::WindowTitleChange) ShowIcon(w->windowIcon());
         return false;

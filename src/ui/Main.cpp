@@ -89,6 +89,12 @@ TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Sid
     connect(btnNewGame, &QPushButton::clicked, this, &TfrmMain::btnNewGameClick);
     connect(btnRoll, &QPushButton::clicked, this, &TfrmMain::btnRollClick);
     connect(btnQuit, &QPushButton::clicked, this, &TfrmMain::btnQuitClick);
+    // A system that may end the program unasked once it is put aside (a browser's hidden
+    // tab) says so first: the list is written then, as Quit writes it.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationSuspended) FTopTen.Save();
+            });
     connect(btnBoss, &QPushButton::clicked, this, &TfrmMain::btnBossClick);
     connect(btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
     connect(btnTop10, &QPushButton::clicked, this, &TfrmMain::btnTop10Click);
