@@ -1,9 +1,9 @@
 // The single-instance guard on the page: one game per browser profile and
 // origin. The lock is a Web Lock held for the page's life (the browser frees it
-// when the tab goes), asked for by the page's start-up; a later tab that finds it taken asks the running one to
-// come forward through a BroadcastChannel, says so on its page and runs no game.
-// A click or key on the page while the game is hidden (Boss) asks the same,
-// as a second start does on the desktop.
+// when the tab goes), asked for by the page's start-up; a later tab that finds it taken asks the
+// running one to come forward through a BroadcastChannel, says so on its page and runs no game. A
+// click or key on the page while the game is hidden (Boss) asks the same, as a second start does on
+// the desktop.
 #include "components/PBJustOne.h"
 
 #include <QCoreApplication>
@@ -19,9 +19,8 @@ namespace {
 // Whether the page's start-up took the lock (web/pentolo-pre.js, before main: a Web Lock is
 // granted asynchronously): 1 when taken, 0 when another tab holds it, -1 where the browser has
 // no locks (a page not served from a secure origin), which runs on its own.
-EM_JS(int, GameLockTaken, (), {
-    return Module.pentoloLock === undefined ? -1 : Module.pentoloLock;
-});
+EM_JS(int, GameLockTaken, (),
+      { return Module.pentoloLock == = undefined ? -1 : Module.pentoloLock; });
 
 // Asks the tab holding the lock to come forward, and tells this page it runs no game.
 EM_JS(void, AskRunningTab, (), {
@@ -32,10 +31,10 @@ EM_JS(void, AskRunningTab, (), {
 
 // From now on, a request of a later tab, and a click or key on the page, reach the guard.
 EM_JS(void, ListenForRequests, (), {
-    const ask = () => Module._PentoloComeForward(0);
+    const ask = () = > Module._PentoloComeForward(0);
     if (typeof BroadcastChannel != 'undefined') {
         Module.pentoloChannel = new BroadcastChannel('pentolo-game');
-        Module.pentoloChannel.onmessage = () => Module._PentoloComeForward(1);
+        Module.pentoloChannel.onmessage = () = > Module._PentoloComeForward(1);
     }
     document.addEventListener('pointerdown', ask, true);
     document.addEventListener('keydown', ask, true);

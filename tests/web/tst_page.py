@@ -11,8 +11,9 @@ against the Linux build's windows on the fixture's Xvfb with openbox.
         thirteen categories entered; Boss turns the tab into a calculator's and hides the
         game, a click on the page brings it back; Quit leaves the page that says the game
         has ended; the list Quit wrote is in the browser's storage after a reload
-    tst_page.py german FOLDER
-        a browser whose first language is German gets the game in German
+    tst_page.py german FOLDER LINUX_PROGRAM
+        a browser whose first language is German shows the start screen of the Linux build
+        on a German desktop
     tst_page.py second-tab FOLDER
         a second tab of the same browser runs no second game and says so"""
 import os
@@ -251,6 +252,53 @@ def boss(b, window):
     check("it comes back as it was", same)
 
 
+def german(folder, program):
+    """A browser whose first language is German: the start screen is the Linux build's on a
+    German desktop."""
+    def linux_shot(language):
+        d = Display()
+        linux = GameCopy(program, "pentolo-web-de-")
+        try:
+            env = linux.env()
+            env.pop("QT_QPA_PLATFORM", None)
+            env["LANGUAGE"] = language
+            d.move(0, 0)
+            win = d.wait_for_window(linux.start(env))
+            d.settled_signature(win)
+            return d.shot(win)
+        finally:
+            linux.close()
+    theirs, english = linux_shot("de"), linux_shot("en")
+    with Server(folder) as server, Browser(languages="de-DE,de,en") as b:
+        check("the German browser's page starts the game", b.open(server.url) == "game")
+        ours = PageWindow(b).shot()
+        clock = MAIN["Datelbl1"]
+        cut = outside_shape(570, 470, 1)
+        differ = [(x, y) for y in range(470) for x in range(570)
+                  if (x, y) not in cut and ours.at(x, y) != theirs.at(x, y)
+                  and not (clock.x <= x < clock.x + clock.w and clock.y <= y < clock.y + clock.h)]
+        check("in a German browser the start screen is the German Linux build's",
+              not differ, f"{len(differ)} pixels differ")
+        check("... which is not the English one",
+              any(ours.at(x, y) != english.at(x, y) for y in range(0, 470, 2) for x in range(0, 570, 2)))
+
+
+def second_tab(folder):
+    """A second tab of the same browser runs no second game and says so; the first plays on."""
+    with Server(folder) as server, Browser() as b:
+        check("the first tab starts the game", b.open(server.url) == "game")
+        first = b.driver.current_window_handle
+        b.driver.switch_to.new_window("tab")
+        state = b.open(server.url)
+        check("a second tab runs no second game and says so", state == "elsewhere", state)
+        b.driver.switch_to.window(first)
+        window = PageWindow(b)
+        window.click(MAIN["btnNewGame"])
+        window.click(MAIN["btnRoll"])
+        s = settled(window, lambda s: all(s.face(i) for i in range(1, 6)))
+        check("the first tab plays on", all(s.face(i) for i in range(1, 6)))
+
+
 def main():
     mode = sys.argv[1]
     try:
@@ -258,6 +306,10 @@ def main():
             look(sys.argv[2], sys.argv[3])
         elif mode == "play":
             play(sys.argv[2])
+        elif mode == "german":
+            german(sys.argv[2], sys.argv[3])
+        elif mode == "second-tab":
+            second_tab(sys.argv[2])
         else:
             sys.exit(__doc__)
     except Exception as e:  # a step that could not run is a failure too
