@@ -16,11 +16,13 @@
 
 namespace {
 
+// clang-format off
 // Whether the page's start-up took the lock (web/pentolo-pre.js, before main: a Web Lock is
 // granted asynchronously): 1 when taken, 0 when another tab holds it, -1 where the browser has
 // no locks (a page not served from a secure origin), which runs on its own.
-EM_JS(int, GameLockTaken, (),
-      { return Module.pentoloLock == = undefined ? -1 : Module.pentoloLock; });
+EM_JS(int, GameLockTaken, (), {
+    return Module.pentoloLock === undefined ? -1 : Module.pentoloLock;
+});
 
 // Asks the tab holding the lock to come forward, and tells this page it runs no game.
 EM_JS(void, AskRunningTab, (), {
@@ -31,14 +33,15 @@ EM_JS(void, AskRunningTab, (), {
 
 // From now on, a request of a later tab, and a click or key on the page, reach the guard.
 EM_JS(void, ListenForRequests, (), {
-    const ask = () = > Module._PentoloComeForward(0);
+    const ask = function() { Module._PentoloComeForward(0); };
     if (typeof BroadcastChannel != 'undefined') {
         Module.pentoloChannel = new BroadcastChannel('pentolo-game');
-        Module.pentoloChannel.onmessage = () = > Module._PentoloComeForward(1);
+        Module.pentoloChannel.onmessage = function() { Module._PentoloComeForward(1); };
     }
     document.addEventListener('pointerdown', ask, true);
     document.addEventListener('keydown', ask, true);
 });
+// clang-format on
 
 // The serving guard's way forward, set by the guard itself (BringForward is its own).
 QPointer<TPBJustOne> Serving;

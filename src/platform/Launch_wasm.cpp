@@ -15,26 +15,29 @@ namespace {
 
 // The browser's languages in its order, as the locale's list of languages ("de-DE" as de_DE,
 // joined by ':'); empty where the browser names none.
+// clang-format off
 EM_JS(char*, BrowserLanguages, (), {
     const languages = (navigator.languages && navigator.languages.length)
                           ? navigator.languages
                           : (navigator.language ? [navigator.language] : []);
-    return stringToNewUTF8(languages.map(l = > l.replace(/ - / g, '_')).join(':'));
+    return stringToNewUTF8(languages.map(function(l) { return l.split('-').join('_'); }).join(':'));
 });
 
 // The page hidden (another tab, the browser minimised) or going away: the program may end
 // without another word, so it hears at once that it is put aside (or back).
 EM_JS(void, ListenForPageState, (), {
-    const tell = (suspended) = > Module._PentoloPageState(suspended ? 1 : 0);
-    document.addEventListener('visibilitychange',
-                              () = > tell(document.visibilityState == 'hidden'));
-    addEventListener('pagehide', () = > tell(true));
+    const tell = function(suspended) { Module._PentoloPageState(suspended ? 1 : 0); };
+    document.addEventListener('visibilitychange', function() {
+        tell(document.visibilityState == 'hidden');
+    });
+    addEventListener('pagehide', function() { tell(true); });
 });
 
 // The page's own part: it shows that the game has ended (web/index.html).
 EM_JS(void, TellPageEnded, (), {
     if (globalThis.pentoloPage) pentoloPage.ended();
 });
+// clang-format on
 
 } // namespace
 
