@@ -7,6 +7,8 @@
 #   scripts/setup.sh assets   redraw the pictures (scripts/make-assets.py)
 #   scripts/setup.sh windows  the game's, and what building it for Windows and
 #                             testing it under wine use (windows.sh)
+#   scripts/setup.sh web      the game's, and what building it for WebAssembly and
+#                             testing it in a headless browser use (web.sh)
 set -euo pipefail
 
 # Building and playing the game.
@@ -92,6 +94,21 @@ windows_packages=(
     qt6-base-private-dev
 )
 
+# Building for WebAssembly and testing in a browser, on top of the game's packages
+# (whose Qt is the WebAssembly Qt's build tools, whose fonts the page carries).
+web_packages=(
+    # the compiler (Debian's emscripten, with its clang, lld and binaryen's wasm-opt) and the
+    # node modules it runs on
+    emscripten binaryen nodejs
+    # the sources of Qt (apt-get source, dpkg-source)
+    dpkg-dev
+    # the tests and the bench: Debian's Chromium, headless, driven by chromedriver from
+    # Python's selenium; the pages' pixels read with PIL; the zip written with Python
+    chromium chromium-driver python3-selenium python3-pil python3
+    # the licence texts the folder carries
+    base-files
+)
+
 # Drawing the pictures of assets/.
 assets_packages=(imagemagick fontconfig fonts-lobster librsvg2-bin python3)
 
@@ -101,8 +118,9 @@ game) wanted=("${game_packages[@]}") ;;
 test) wanted=("${game_packages[@]}" "${test_packages[@]}") ;;
 assets) wanted=("${assets_packages[@]}") ;;
 windows) wanted=("${game_packages[@]}" "${windows_packages[@]}") ;;
+web) wanted=("${game_packages[@]}" "${web_packages[@]}") ;;
 *)
-    echo "usage: $0 [game|test|assets|windows]" >&2
+    echo "usage: $0 [game|test|assets|windows|web]" >&2
     exit 2
     ;;
 esac

@@ -3,9 +3,10 @@
 # and in the Debug build under AddressSanitizer and UndefinedBehaviorSanitizer
 # (preset "asan"), where a sanitizer report from any process fails the run.
 # Between the two it builds the Windows build and runs its tests under wine
-# (scripts/windows.sh test), then each fuzz target for a minute (fuzz/fuzz.sh),
+# (scripts/windows.sh test) and the page and its tests in headless Chromium
+# (scripts/web.sh test), then each fuzz target for a minute (fuzz/fuzz.sh),
 # so that the run ends on ctest's summary. Arguments go to ctest, the Windows
-# build's too.
+# build's and the page's too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +22,10 @@ ctest --preset debug -j2 "$@"
 PENTOLO_LINUX_PROGRAM=$PWD/build/debug/pentolo \
     PENTOLO_LINUX_READER_TEXTS=$PWD/build/debug/tests/windows/reader_texts \
     bash scripts/windows.sh test "$@"
+
+# The page in headless Chromium: the start screen against this Linux build's, a
+# game by clicks, Boss, the list kept by the browser, a German browser, a second tab.
+PENTOLO_LINUX_PROGRAM=$PWD/build/debug/pentolo bash scripts/web.sh test "$@"
 
 bash fuzz/fuzz.sh 60
 

@@ -10,6 +10,7 @@
 #include "platform/paint/Jpeg.h"
 #include "platform/paint/Pictures.h"
 #include "platform/system/Keyboard.h"
+#include "platform/system/Launch.h"
 #include "platform/system/System.h"
 #include "platform/window/Activation.h"
 #include "platform/window/Dialogs.h"
@@ -91,6 +92,12 @@ TfrmMain::TfrmMain(const TSystem& System, TTopTenList& TopTen, TSideWindows& Sid
     connect(btnNewGame, &QPushButton::clicked, this, &TfrmMain::btnNewGameClick);
     connect(btnRoll, &QPushButton::clicked, this, &TfrmMain::btnRollClick);
     connect(btnQuit, &QPushButton::clicked, this, &TfrmMain::btnQuitClick);
+    // A system that may end the program unasked once it is put aside (a browser's hidden
+    // tab) says so first: the list is written then, as Quit writes it.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationSuspended) FTopTen.Save();
+            });
     connect(btnBoss, &QPushButton::clicked, this, &TfrmMain::btnBossClick);
     connect(btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
     connect(btnTop10, &QPushButton::clicked, this, &TfrmMain::btnTop10Click);
@@ -210,7 +217,7 @@ void TfrmMain::FormClose() {
     if (FClosed) return;
     FClosed = true;
     FTopTen.Save();
-    QCoreApplication::exit(0);
+    EndProgram(0);
 }
 
 void TfrmMain::AppCommitData() {

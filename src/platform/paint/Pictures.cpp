@@ -124,6 +124,13 @@ struct TPrefetch {
     std::future<QImage> Image;
 };
 
+// A page has no threads: there the picture is decoded when it is first asked for.
+#ifdef __EMSCRIPTEN__
+constexpr auto PrefetchPolicy = std::launch::deferred;
+#else
+constexpr auto PrefetchPolicy = std::launch::async;
+#endif
+
 TPrefetch& Prefetched() {
     static TPrefetch prefetch;
     return prefetch;
@@ -139,8 +146,7 @@ void PrefetchStretchedPicture(const QString& path, QSize size,
     prefetch.Size = size;
     prefetch.Ratio = ScreenPixelRatio();
     prefetch.Decode = decode;
-    prefetch.Image =
-        std::async(std::launch::async, StretchedImage, path, size, prefetch.Ratio, decode);
+    prefetch.Image = std::async(PrefetchPolicy, StretchedImage, path, size, prefetch.Ratio, decode);
 }
 
 QPixmap StretchedPicture(const QString& path, QSize size,

@@ -11,3 +11,7 @@ const char* PrepareLaunch();
 // Sans at 9 points, from the files the program carries), so that message boxes, hints and
 // edit fields look as they do there.
 void SettleLook();
+
+// Ends the program with Code once its windows are done: on the desktop its message loop
+// returns; a page's loop never does, so there the windows go and the page says so.
+void EndProgram(int Code);

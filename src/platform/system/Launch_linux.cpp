@@ -2,6 +2,8 @@
 
 #include "platform/window/X11_linux.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -35,3 +37,7 @@ const char* PrepareLaunch() {
 }
 
 void SettleLook() {}
+
+void EndProgram(int Code) {
+    QCoreApplication::exit(Code);
+}

@@ -42,3 +42,7 @@ void SettleLook() {
     font.setHintingPreference(CarriedFontHinting());
     QApplication::setFont(font);
 }
+
+void EndProgram(int Code) {
+    QCoreApplication::exit(Code);
+}
