@@ -34,3 +34,10 @@ QFont::HintingPreference CarriedFontHinting() {
     // As Debian's font configuration hints the same files by default, as on Windows.
     return QFont::PreferVerticalHinting;
 }
+
+QFont CaptionFont() {
+    // As on Windows: the Debian desktop's caption font, from the files the page carries.
+    QFont font(QStringLiteral("DejaVu Sans"), 12);
+    font.setHintingPreference(CarriedFontHinting());
+    return font;
+}
