@@ -16,8 +16,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktopkit import (MAIN, Display, GameCopy, Report, alike, bare_xvfb,  # noqa: E402
-                        check_main_window, end_group, holds, stays)
+from desktopkit import (MAIN, Display, GameCopy, Report, bare_xvfb,  # noqa: E402
+                        check_main_window, check_on_screen, end_group, holds, stays)
 
 EXE, MODE = sys.argv[1], sys.argv[2]
 report = Report(f"{MODE} session")
@@ -158,9 +158,8 @@ def main():
         check("where it was", inner.geometry(win)[:2] == (x, y),
               f"at {inner.geometry(win)[:2]}, was at {x},{y}")
 
-        # Clicked once the player sees it again: its title strip on the outer screen.
-        holds(lambda: not alike(outer.pixel(ox + x + 285, oy + y + 1),
-                                outer.pixel(ox + x - 1, oy + y + 1)))
+        # Clicked once the player sees it again, all of it where it was on the outer screen.
+        check_on_screen(report, "the screen shows it again", inner, win, outer, (ox, oy))
         qx, qy = MAIN["btnQuit"].centre()
         outer.click(ox + x + qx, oy + y + qy)
         try:

@@ -26,7 +26,7 @@ Display(env=None): the X tools on one display (env's DISPLAY, else this process'
     has_window_manager(), prop(win, name)
     pixel(x, y)                         (r, g, b) of the screen, or None
     count_colour((x, y, w, h), "808080") how many pixels of the screen show a colour
-    shot(win="root")                    a Shot: .w, .h, .at(x, y) -> (r, g, b)
+    shot(win="root")                    a Shot: .w, .h, .at(x, y) -> (r, g, b), .row(y, x, n)
     signature(win), settled_signature(win)   a digest of a window's pixels (settled: two
                                         reads agree, the pointer off every window)
     move(x, y), click(x, y, button=1)   each move waits until the pointer is there
@@ -77,10 +77,16 @@ Checks:
     report = Report("desktop"); report.check(name, condition, detail="") ...;
     sys.exit(report.finish())           prints each check and the counts; 1 if any failed
     check_main_window(report, display, win, screen=None, offset=(0, 0)) -> x, y, w, h
-                                        size, centred, WM_NAME, shaped, corners
+                                        size, centred, WM_NAME, shaped, on the screen in
+                                        full where it is, corners
     painted(display, win, scale=1), wait_painted(display, win)   the first paint has shown
+    check_on_screen(report, name, display, win, screen=None, offset=(0, 0))   the screen
+                                        comes to show the window as it paints itself, where it
+                                        is (the pointer moved off it first); unlike_on_screen(
+                                        display, win, screen, offset): None then, else where not
 """
-from .checks import Report, alike, check_main_window, painted, wait_painted
+from .checks import (Report, alike, check_main_window, check_on_screen, painted,
+                     unlike_on_screen, wait_painted)
 from .controls import (ABOUT_LINK, ABOUT_OK, ABOUT_SIZE, ABOUT_URL, DICE_PANEL_GREEN, MAIN,
                        PAINT_POINTS, SHEET_GREY, WINDOW_SIZE, Rect, category, die, places)
 from .gamecopy import GameCopy, first_entry
@@ -91,6 +97,6 @@ from .xdisplay import Display, Shot, run
 
 __all__ = ["ABOUT_LINK", "ABOUT_OK", "ABOUT_SIZE", "ABOUT_URL", "DICE_PANEL_GREEN", "MAIN",
            "PAINT_POINTS", "SHEET_GREY", "WINDOW_SIZE", "Display", "GameCopy", "Rect", "Report", "SessionBus", "Shot", "XServer",
-           "alike", "bare_xvfb", "category", "check_main_window", "die", "end_group",
-           "first_entry", "holds", "painted", "places", "run", "ScreenReader", "stays",
-           "switch_on_accessibility", "wait_for", "wait_painted"]
+           "alike", "bare_xvfb", "category", "check_main_window", "check_on_screen", "die",
+           "end_group", "first_entry", "holds", "painted", "places", "run", "ScreenReader", "stays",
+           "switch_on_accessibility", "unlike_on_screen", "wait_for", "wait_painted"]

@@ -36,6 +36,11 @@ class Shot:
         i = 3 * (y * self.w + x)
         return tuple(self.px[i:i + 3])
 
+    def row(self, y, x=0, n=None):
+        """The samples of n pixels of row y from x on (to the row's end if n is None)."""
+        i = 3 * (y * self.w + x)
+        return self.px[i:i + 3 * ((self.w - x) if n is None else n)]
+
 
 class Display:
     """The X tools run on one display: the one in env, or this process's own."""
